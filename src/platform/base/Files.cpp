@@ -1,0 +1,195 @@
+#include "platform/base/Files.h"
+
+#include "platform/base/Handle.h"
+#include "platform/base/Text.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<std::string> ListEntries(const std::string& folder, std::string_view pattern,
+                                     bool (*accept)(const std::string&))
+{
+    std::vector<std::string> paths;
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        const std::string name = entry->path().filename();
+        if (std::string path = JoinPath(folder, name); MatchesPattern(name, pattern) && accept(path))
+            paths.push_back(std::move(path));
+    }
+    std::ranges::sort(paths,
+                      [](const auto& a, const auto& b) { return EqualsNoCase(a, b) ? a < b : LessNoCase(a, b); });
+    return paths;
+}
+
+bool WriteAll(int descriptor, ByteSpan content)
+{
+    while (!content.empty()) {
+        const ssize_t written = write(descriptor, content.data(), content.size());
+        if (written < 0 && errno != EINTR)
+            return false;
+        content = content.subspan(std::max<ssize_t>(written, 0));
+    }
+    return true;
+}
+
+} // namespace
+
+ByteSpan AsBytes(std::string_view text)
+{
+    return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
+}
+
+std::string_view AsText(ByteSpan bytes)
+{
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+
+std::string FileNameOf(std::string_view path)
+{
+    return std::string(path.substr(path.rfind('/') + 1));
+}
+
+std::string FolderOf(std::string_view path)
+{
+    return std::string(path.substr(0, path.rfind('/') + 1));
+}
+
+std::string ExtensionOf(std::string_view path)
+{
+    const std::string name = FileNameOf(path);
+    return name.substr(std::min(name.rfind('.'), name.size()));
+}
+
+std::string JoinPath(std::string_view folder, std::string_view name)
+{
+    return std::string(folder).append(folder.empty() || folder.ends_with('/') ? "" : "/").append(name);
+}
+
+std::string AbsolutePath(const std::string& path)
+{
+    std::error_code error;
+    const fs::path absolute = fs::absolute(path, error);
+    return error ? path : absolute.string();
+}
+
+bool IsPlainFileName(std::string_view name)
+{
+    const auto isForbidden = [](unsigned char c) { return c == '/' || c == '\\' || c < ' '; };
+    return !name.empty() && name != "." && name != ".." && std::ranges::none_of(name, isForbidden);
+}
+
+bool FileExists(const std::string& path)
+{
+    std::error_code error;
+    return fs::is_regular_file(path, error);
+}
+
+bool FolderExists(const std::string& path)
+{
+    std::error_code error;
+    return fs::is_directory(path, error);
+}
+
+bool IsSameFile(const std::string& a, const std::string& b)
+{
+    std::error_code error;
+    return fs::equivalent(a, b, error);
+}
+
+std::string FindIgnoringCase(const std::string& path)
+{
+    if (access(path.c_str(), F_OK) == 0)
+        return path;
+    const std::string name = FileNameOf(path);
+    for (const std::string& entry : ListEntries(FolderOf(path), "*", [](const std::string&) { return true; }))
+        if (EqualsNoCase(FileNameOf(entry), name))
+            return entry;
+    return path;
+}
+
+std::vector<std::string> ListFiles(const std::string& folder, std::string_view pattern)
+{
+    return ListEntries(folder, pattern, FileExists);
+}
+
+std::vector<std::string> ListFolders(const std::string& folder)
+{
+    return ListEntries(folder, "*", FolderExists);
+}
+
+bool CreateFolders(const std::string& path)
+{
+    std::error_code error;
+    fs::create_directories(path, error);
+    return FolderExists(path);
+}
+
+bool RemoveFile(const std::string& path)
+{
+    return unlink(path.c_str()) == 0;
+}
+
+void RemoveTree(const std::string& path)
+{
+    std::error_code error;
+    fs::remove_all(path, error);
+}
+
+std::optional<Bytes> ReadFileBytes(const std::string& path)
+{
+    // Without O_NONBLOCK, opening a pipe would wait for its writer.
+    const CFileDescriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    struct stat status {};
+    if (!file || fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode))
+        return std::nullopt;
+
+    Bytes content;
+    for (uint8_t block[65536];;) {
+        const ssize_t count = read(file.Get(), block, sizeof block);
+        if (count == 0)
+            return content;
+        if (count > 0)
+            content.insert(content.end(), block, block + count);
+        else if (errno != EINTR)
+            return std::nullopt;
+    }
+}
+
+std::optional<std::string> ReadFileText(const std::string& path)
+{
+    const std::optional<Bytes> content = ReadFileBytes(path);
+    return content ? std::optional<std::string>(AsText(*content)) : std::nullopt;
+}
+
+bool ReplaceFile(const std::string& path, ByteSpan content)
+{
+    static std::atomic<unsigned> s_nDrafts;
+    const std::string draft = FolderOf(path) + Format(".draft-%d-%u", getpid(), s_nDrafts++);
+
+    CFileDescriptor file(open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666));
+    if (file && WriteAll(file.Get(), content) && fdatasync(file.Get()) == 0 && file.Close() &&
+        rename(draft.c_str(), path.c_str()) == 0)
+        return true;
+    RemoveFile(draft);
+    return false;
+}
+
+bool ReplaceFile(const std::string& path, std::string_view content)
+{
+    return ReplaceFile(path, AsBytes(content));
+}
+
+bool CopyFile(const std::string& source, const std::string& destination)
+{
+    const std::optional<Bytes> content = ReadFileBytes(source);
+    return content && ReplaceFile(destination, *content);
+}

@@ -1,0 +1,55 @@
+#include "platform/base/Files.h"
+#include "platform/base/Folders.h"
+#include "support/Sandbox.h"
+
+#include <csignal>
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using testing::ElementsAre;
+
+TEST(Files, AFailedWriteKeepsTheOlderFileAndLeavesNothingBehind)
+{
+    const CTempFolder folder;
+    const std::string path = folder.Write("a", "old");
+
+    rlimit before{};
+    getrlimit(RLIMIT_FSIZE, &before);
+    const rlimit tiny{4, before.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tiny);
+    const bool written = ReplaceFile(path, "much too long");
+    setrlimit(RLIMIT_FSIZE, &before);
+
+    EXPECT_FALSE(written);
+    EXPECT_EQ(ReadFileText(path), "old");
+    EXPECT_THAT(ListFiles(folder.Path()), ElementsAre(path));
+}
+
+TEST(Files, NamesAreFoundInAnyCaseAndOnlyFilesAreRead)
+{
+    const CTempFolder folder;
+    const std::string b = folder.Write("B.VVM", "");
+    const std::string a = folder.Write("a.vvm", "");
+    folder.Write("sub.vvm/c.vvm", "");
+    mkfifo(folder.Path("pipe.vvm").c_str(), 0600);
+
+    EXPECT_THAT(ListFiles(folder.Path(), "*.vvm"), ElementsAre(a, b));
+    EXPECT_EQ(FindIgnoringCase(folder.Path("b.vvm")), b);
+    EXPECT_FALSE(ReadFileBytes(folder.Path("pipe.vvm")));
+}
+
+TEST(Folders, ATemporaryFolderThatOthersCouldEnterIsNotUsed)
+{
+    const std::string usual = PrivateTempFolder();
+    chmod(usual.c_str(), 0777);
+    const std::string other = PrivateTempFolder();
+    chmod(usual.c_str(), 0700);
+
+    struct stat status {};
+    ASSERT_EQ(stat(other.c_str(), &status), 0);
+    EXPECT_NE(other, usual);
+    EXPECT_EQ(status.st_mode & 0777, 0700u);
+}

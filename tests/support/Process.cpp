@@ -1,0 +1,86 @@
+#include "support/Process.h"
+
+#include "platform/base/Files.h"
+#include "platform/base/Text.h"
+#include "support/Wait.h"
+
+#include <csignal>
+#include <ctime>
+#include <fcntl.h>
+#include <spawn.h>
+#include <stdexcept>
+#include <sys/wait.h>
+#include <unistd.h>
+
+CProcess::CProcess(const Command& command)
+{
+    std::vector<char*> arguments;
+    for (const std::string& word : command)
+        arguments.push_back(const_cast<char*>(word.c_str()));
+    arguments.push_back(nullptr);
+
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, m_folder.Path("output").c_str(), O_WRONLY | O_CREAT, 0600);
+    posix_spawn_file_actions_addopen(&files, STDERR_FILENO, m_folder.Path("errors").c_str(), O_WRONLY | O_CREAT, 0600);
+    const int error = posix_spawnp(&m_iId, arguments[0], &files, nullptr, arguments.data(), environ);
+    posix_spawn_file_actions_destroy(&files);
+    if (error != 0)
+        throw std::runtime_error("cannot start " + command[0]);
+}
+
+CProcess::~CProcess()
+{
+    Signal(SIGKILL);
+    Wait();
+}
+
+bool CProcess::IsRunning()
+{
+    if (int status = 0; !m_exitCode && waitpid(m_iId, &status, WNOHANG) == m_iId)
+        m_exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return !m_exitCode;
+}
+
+void CProcess::Signal(int signal)
+{
+    if (IsRunning())
+        kill(m_iId, signal);
+}
+
+std::optional<int> CProcess::Wait()
+{
+    return WaitUntil([&] { return !IsRunning(); }) ? m_exitCode : std::nullopt;
+}
+
+std::string CProcess::Output() const
+{
+    return ReadFileText(m_folder.Path("output")).value_or("");
+}
+
+std::string CProcess::Errors() const
+{
+    return ReadFileText(m_folder.Path("errors")).value_or("");
+}
+
+double CProcess::CpuSeconds() const
+{
+    clockid_t clock{};
+    timespec used{};
+    if (clock_getcpuclockid(m_iId, &clock) == 0)
+        clock_gettime(clock, &used);
+    return used.tv_sec + used.tv_nsec * 1e-9;
+}
+
+double CProcess::ResidentMegabytes() const
+{
+    const auto pages = Split(ReadFileText(Format("/proc/%d/statm", m_iId)).value_or("0 0"), ' ');
+    return ParseInt(pages.at(1)) * static_cast<double>(getpagesize()) / (1 << 20);
+}
+
+std::optional<std::string> RunCommand(const Command& command)
+{
+    CProcess process(command);
+    return process.Wait() == 0 ? std::optional(process.Output()) : std::nullopt;
+}

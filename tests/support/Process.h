@@ -1,0 +1,39 @@
+// Other programs, started by a test.
+#pragma once
+
+#include "support/Sandbox.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+using Command = std::vector<std::string>;
+
+/// A running program whose output is kept. The destructor kills it.
+class CProcess {
+public:
+    explicit CProcess(const Command& command);
+    ~CProcess();
+
+    int Id() const { return m_iId; }
+    bool IsRunning();
+    void Signal(int signal);
+    /// The exit code, or 128 plus the signal that ended it; nothing when it does not end in time.
+    std::optional<int> Wait();
+
+    /// What it has written so far.
+    std::string Output() const;
+    std::string Errors() const;
+
+    /// What it has used so far: processor time over all threads, and resident memory.
+    double CpuSeconds() const;
+    double ResidentMegabytes() const;
+
+private:
+    CTempFolder m_folder;
+    int m_iId = 0;
+    std::optional<int> m_exitCode;
+};
+
+/// Runs a program to its end. Its standard output, or nothing when it fails.
+std::optional<std::string> RunCommand(const Command& command);

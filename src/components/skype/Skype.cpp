@@ -1,0 +1,183 @@
+#include "components/skype/Skype.h"
+
+#include "components/skype/SkypeLink.h"
+
+#include <QThread>
+
+#include <future>
+
+/// The link and the thread it lives on.
+struct CSkype::LinkThread {
+    LinkThread()
+    {
+        thread.setObjectName("skype-link");
+        anchor.moveToThread(&thread);
+        thread.start();
+    }
+
+    ~LinkThread()
+    {
+        Run([this] { link.reset(); }, Qt::BlockingQueuedConnection);
+        thread.quit();
+        thread.wait();
+    }
+
+    void Run(std::function<void()> work, Qt::ConnectionType how = Qt::QueuedConnection)
+    {
+        QMetaObject::invokeMethod(&anchor, std::move(work), how);
+    }
+
+    /// Starts work that ends by calling its argument, and returns what that was given.
+    std::string Await(std::function<void(CSkypeLink::Done)> work, bool wait)
+    {
+        auto promise = std::make_shared<std::promise<std::string>>();
+        std::future<std::string> result = promise->get_future();
+        Run([=] { work([=](const std::string& reply) { promise->set_value(reply); }); });
+        return wait ? result.get() : "";
+    }
+
+    QThread thread;
+    QObject anchor;
+    std::unique_ptr<CSkypeLink> link;
+};
+
+CSkype::CSkype() = default;
+
+CSkype::~CSkype() = default;
+
+bool CSkype::Create(std::function<void()> onEventQueued)
+{
+    Destroy();
+    m_onEventQueued = std::move(onEventQueued);
+    m_pThread = std::make_unique<LinkThread>();
+    bool connected = false;
+    m_pThread->Run(
+        [&] {
+            m_pThread->link = std::make_unique<CSkypeLink>(*this);
+            connected = m_pThread->link->IsConnected();
+        },
+        Qt::BlockingQueuedConnection);
+    if (!connected)
+        Destroy();
+    return connected;
+}
+
+void CSkype::Destroy()
+{
+    m_pThread.reset();
+    m_attachState = AttachStatus::Unknown;
+    m_bClientOnBus = false;
+}
+
+void CSkype::QueueEvent(Event event)
+{
+    {
+        const std::lock_guard lock(m_eventsLock);
+        m_events.push_back(std::move(event));
+    }
+    if (m_onEventQueued)
+        m_onEventQueued();
+}
+
+bool CSkype::DispatchEvent(CSkypeEvents& handler)
+{
+    std::unique_lock lock(m_eventsLock);
+    if (m_events.empty())
+        return false;
+    const Event event = std::move(m_events.front());
+    m_events.pop_front();
+    lock.unlock();
+
+    m_cache.clear(); // the event may be the news that a property changed
+    event(handler);
+    return true;
+}
+
+void CSkype::RequestAttach(int protocol, bool wait)
+{
+    if (!m_pThread)
+        return;
+    m_pThread->Await([link = m_pThread->link.get(), protocol,
+                      timeoutMs = m_iTimeoutMs](CSkypeLink::Done done) { link->Attach(protocol, timeoutMs, done); },
+                     wait);
+}
+
+void CSkype::SetCacheEnabled(bool enabled)
+{
+    m_bCacheEnabled = enabled;
+    m_cache.clear();
+}
+
+CSkypeCallsDriver CSkype::GetCallsInProgress()
+{
+    const std::string reply = Ask("SEARCH ACTIVECALLS");
+    std::string_view list = ValueAfter(reply, "CALLS").value_or("");
+    std::vector<CSkypeCallDriver> calls;
+    while (!list.empty()) {
+        const std::string_view word = TakeWord(list);
+        if (const auto id = ParseNumber(word.substr(0, word.find(','))))
+            calls.emplace_back(*this, *id);
+    }
+    return CSkypeCallsDriver(std::move(calls));
+}
+
+std::optional<CSkypeCallDriver> CSkype::StartCallTo(const std::string& handle, const std::string& second,
+                                                    const std::string& third, const std::string& fourth)
+{
+    if (!IsValidHandle(handle))
+        return std::nullopt;
+    std::string command = "CALL " + handle;
+    for (const std::string& other : {second, third, fourth}) {
+        if (other.empty())
+            continue;
+        if (!IsValidHandle(other))
+            return std::nullopt;
+        command += ", " + other;
+    }
+
+    const std::string reply = Ask(command);
+    std::string_view rest = ValueAfter(reply, "CALL").value_or("");
+    if (const auto id = ParseNumber(TakeWord(rest)))
+        return CSkypeCallDriver(*this, *id);
+    return std::nullopt;
+}
+
+SkypeCommand CSkype::MakeCommand(int id, std::string text, std::string expectedReply, bool blocking, int timeoutMs)
+{
+    return {id, std::move(text), std::move(expectedReply), blocking, timeoutMs};
+}
+
+std::string CSkype::PostCommand(const SkypeCommand& command)
+{
+    if (!m_pThread || !IsAttached() || !IsSingleLine(command.text))
+        return {};
+    return m_pThread->Await(
+        [link = m_pThread->link.get(), command](CSkypeLink::Done done) { link->Send(command, done); },
+        command.blocking);
+}
+
+int CSkype::NextCommandId()
+{
+    // The low numbers are left to the callers of MakeCommand.
+    constexpr unsigned kFirstId = 1000;
+    constexpr unsigned kIdCount = 1000000;
+    return static_cast<int>(kFirstId + m_nCommands++ % kIdCount);
+}
+
+std::string CSkype::Ask(const std::string& text)
+{
+    if (!text.starts_with("GET "))
+        m_cache.clear();
+    return PostCommand(MakeCommand(NextCommandId(), text, "", true, m_iTimeoutMs));
+}
+
+std::string CSkype::Get(const std::string& property)
+{
+    if (const auto cached = m_cache.find(property); cached != m_cache.end())
+        return cached->second;
+    const std::string reply = Ask("GET " + property);
+    const std::optional<std::string_view> value = ValueAfter(reply, property);
+    if (value && m_bCacheEnabled)
+        m_cache[property] = *value;
+    return std::string(value.value_or(""));
+}

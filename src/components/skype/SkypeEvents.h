@@ -1,0 +1,29 @@
+#pragma once
+
+#include "components/skype/SkypeDrivers.h"
+
+#include <string>
+
+/// A text command with the way its reply is awaited.
+struct SkypeCommand {
+    int id = 0;
+    std::string text;
+    std::string expectedReply; ///< Also ends the wait when it arrives without the id.
+    bool blocking = false;
+    int timeoutMs = 0;
+};
+
+/// What the link tells its user, through `CSkype::DispatchEvent`.
+class CSkypeEvents {
+public:
+    virtual void OnCommand(const SkypeCommand&) {}
+    virtual void OnReply(const SkypeCommand&, const std::string& /*reply*/) {}
+    virtual void OnError(const SkypeCommand&, int /*number*/, const std::string& /*description*/) {}
+    virtual void OnAttachmentStatus(AttachStatus) {}
+    virtual void OnConnectionStatus(ConnectionStatus) {}
+    virtual void OnUserStatus(UserStatus) {}
+    virtual void OnCallStatus(const CSkypeCallDriver&, CallStatus) {}
+
+protected:
+    ~CSkypeEvents() = default;
+};

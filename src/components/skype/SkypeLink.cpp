@@ -1,0 +1,217 @@
+#include "components/skype/SkypeLink.h"
+
+#include "components/skype/Skype.h"
+
+#include <QDBusConnectionInterface>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+
+namespace {
+
+constexpr const char* kIntroduction = "NAME VV4Skype";
+constexpr const char* kAccepted = "OK";
+constexpr const char* kRefused = "ERROR 68";
+
+constexpr int kProbePeriodMs = 1000;
+constexpr int kProbeTimeoutMs = 300000; // the client may be asking its user
+
+} // namespace
+
+CSkypeLink::CSkypeLink(CSkype& owner)
+    : m_owner(owner),
+      m_endpoint(kNotifyMethod, [this](const QDBusMessage& call, const std::string& text) { OnNotify(call, text); }),
+      m_watcher(kSkypeBusName, m_endpoint.GetBus())
+{
+    connect(&m_watcher, &QDBusServiceWatcher::serviceOwnerChanged, this,
+            [this](const QString&, const QString&, const QString& client) { OnClientChanged(client); });
+    m_probeTimer.setSingleShot(true);
+    m_probeTimer.setInterval(kProbePeriodMs);
+    connect(&m_probeTimer, &QTimer::timeout, this, &CSkypeLink::ProbeClient);
+    if (IsConnected())
+        OnClientChanged(m_endpoint.GetBus().interface()->serviceOwner(kSkypeBusName).value());
+}
+
+// Commands
+
+void CSkypeLink::Invoke(const std::string& text, int timeoutMs, Done done)
+{
+    const QDBusPendingCall call = m_endpoint.GetBus().asyncCall(kInvokeMethod.MakeCall(m_strClient, text), timeoutMs);
+    auto* watcher = new QDBusPendingCallWatcher(call, this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [watcher, done] {
+        const QDBusPendingReply<QString> reply = *watcher;
+        watcher->deleteLater();
+        done(reply.isValid() ? reply.value().toStdString() : "");
+    });
+}
+
+void CSkypeLink::Send(const SkypeCommand& command, Done done)
+{
+    if (m_strClient.isEmpty())
+        return done("");
+    m_owner.QueueEvent([command](CSkypeEvents& events) { events.OnCommand(command); });
+
+    const quint64 serial = ++m_nLastSerial;
+    const int timeoutMs = std::max(command.timeoutMs, 0);
+    m_pending[serial] = {command, std::move(done), std::make_unique<QTimer>()};
+    QTimer& deadline = *m_pending[serial].deadline;
+    connect(
+        &deadline, &QTimer::timeout, this, [this, serial] { Finish(serial, ""); }, Qt::QueuedConnection);
+    deadline.setTimerType(Qt::PreciseTimer);
+    deadline.start(timeoutMs);
+
+    Invoke("#" + std::to_string(command.id) + " " + command.text, timeoutMs, [this, serial](std::string_view reply) {
+        TakeCommandId(reply);
+        if (!reply.empty()) // an empty result leaves the reply to Notify
+            Finish(serial, reply);
+    });
+}
+
+void CSkypeLink::Finish(quint64 serial, std::string_view reply)
+{
+    const auto pending = m_pending.extract(serial);
+    if (!pending)
+        return;
+    const SkypeCommand& command = pending.mapped().command;
+    if (auto error = ValueAfter(reply, "ERROR")) {
+        const int number = ParseNumber(TakeWord(*error)).value_or(0);
+        m_owner.QueueEvent([command, number, description = std::string(*error)](CSkypeEvents& events) {
+            events.OnError(command, number, description);
+        });
+        reply = {};
+    } else if (!reply.empty()) {
+        m_owner.QueueEvent(
+            [command, text = std::string(reply)](CSkypeEvents& events) { events.OnReply(command, text); });
+    }
+    pending.mapped().done(std::string(reply));
+}
+
+// Notifications
+
+void CSkypeLink::OnNotify(const QDBusMessage& call, std::string_view text)
+{
+    m_endpoint.GetBus().send(call.createReply());
+    if (call.service() != m_strClient)
+        return;
+    // A reply is no news, even when it comes too late for its command.
+    const std::optional<int> id = TakeCommandId(text);
+    if (!OfferReply(id, text) && !id && m_owner.IsAttached())
+        OnNews(text);
+}
+
+bool CSkypeLink::OfferReply(std::optional<int> id, std::string_view text)
+{
+    for (const auto& [serial, pending] : m_pending) {
+        const SkypeCommand& command = pending.command;
+        if (id ? command.id == *id : !command.expectedReply.empty() && ValueAfter(text, command.expectedReply)) {
+            Finish(serial, text);
+            return true;
+        }
+    }
+    return false;
+}
+
+void CSkypeLink::OnNews(std::string_view text)
+{
+    const std::string_view subject = TakeWord(text);
+    if (subject == "CONNSTATUS") {
+        const ConnectionStatus status = ParseConnectionStatus(text);
+        if (status == ConnectionStatus::LoggedOut)
+            OnClientLost();
+        else
+            m_owner.QueueEvent([=](CSkypeEvents& events) { events.OnConnectionStatus(status); });
+    } else if (subject == "USERSTATUS") {
+        const UserStatus status = ParseUserStatus(text);
+        m_owner.QueueEvent([=](CSkypeEvents& events) { events.OnUserStatus(status); });
+        if (status == UserStatus::LoggedOut)
+            OnClientLost();
+    } else if (subject == "CALL") {
+        const std::optional<int> id = ParseNumber(TakeWord(text));
+        if (!id || TakeWord(text) != "STATUS")
+            return;
+        m_owner.QueueEvent([call = CSkypeCallDriver(m_owner, *id), status = ParseCallStatus(text)](
+                               CSkypeEvents& events) { events.OnCallStatus(call, status); });
+    }
+}
+
+// Attachment
+
+void CSkypeLink::Attach(int protocol, int timeoutMs, Done done)
+{
+    m_probeTimer.stop();
+    if (m_strClient.isEmpty()) {
+        AwaitClient();
+        return done("");
+    }
+
+    SetAttachState(AttachStatus::Pending);
+    // A client that left meanwhile has been reported by OnClientLost.
+    const auto conclude = [this, done, client = m_strClient](AttachStatus status) {
+        if (client == m_strClient)
+            status == AttachStatus::NotAvailable ? AwaitClient() : SetAttachState(status);
+        done("");
+    };
+    Invoke(kIntroduction, timeoutMs, [=, this](const std::string& answer) {
+        if (ValueAfter(answer, kRefused))
+            return conclude(AttachStatus::Refused);
+        if (answer != kAccepted)
+            return conclude(AttachStatus::NotAvailable);
+        Send({m_owner.NextCommandId(), "PROTOCOL " + std::to_string(protocol), "PROTOCOL", false, timeoutMs},
+             [conclude](const std::string& reply) {
+                 conclude(reply.empty() ? AttachStatus::NotAvailable : AttachStatus::Attached);
+             });
+    });
+}
+
+void CSkypeLink::OnClientChanged(const QString& client)
+{
+    if (client == m_strClient)
+        return;
+    const bool hadClient = !m_strClient.isEmpty();
+    m_strClient = client;
+    m_owner.m_bClientOnBus = !client.isEmpty();
+
+    const AttachStatus state = m_owner.GetAttachState();
+    if (state == AttachStatus::NotAvailable)
+        ProbeClient();
+    else if (hadClient && state != AttachStatus::Unknown && state != AttachStatus::Available)
+        OnClientLost();
+}
+
+void CSkypeLink::OnClientLost()
+{
+    m_owner.m_attachState = AttachStatus::NotAvailable; // before anyone hears of the connection
+    m_owner.QueueEvent([](CSkypeEvents& events) { events.OnConnectionStatus(ConnectionStatus::LoggedOut); });
+    AwaitClient();
+    while (!m_pending.empty())
+        Finish(m_pending.begin()->first, "");
+}
+
+void CSkypeLink::AwaitClient()
+{
+    SetAttachState(AttachStatus::NotAvailable);
+    m_probeTimer.start();
+}
+
+/// A client tells nothing to those who are not attached, so it is asked until someone signs in.
+void CSkypeLink::ProbeClient()
+{
+    m_probeTimer.stop();
+    if (m_strClient.isEmpty())
+        return;
+    Invoke(kIntroduction, kProbeTimeoutMs, [this, client = m_strClient](const std::string& answer) {
+        if (client != m_strClient || m_owner.GetAttachState() != AttachStatus::NotAvailable)
+            return;
+        if (answer == kAccepted)
+            SetAttachState(AttachStatus::Available);
+        else if (ValueAfter(answer, kRefused))
+            SetAttachState(AttachStatus::Refused);
+        else
+            m_probeTimer.start();
+    });
+}
+
+void CSkypeLink::SetAttachState(AttachStatus status)
+{
+    m_owner.m_attachState = status;
+    m_owner.QueueEvent([=](CSkypeEvents& events) { events.OnAttachmentStatus(status); });
+}

@@ -1,0 +1,56 @@
+// vv4skype-standin takes the place of a Skype client where none is installed.
+
+#include "components/skype/SkypeDrivers.h"
+#include "standin/ApiService.h"
+#include "standin/StandInWindow.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include <pwd.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int kParentCheckMs = 200;
+
+std::string GetLoginName()
+{
+    const passwd* user = getpwuid(getuid());
+    return user ? user->pw_name : "user";
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const pid_t parent = getppid();
+    QApplication::setApplicationName(kSkypeWindowClass); // becomes the class of the window
+    QApplication application(argc, argv);
+
+    const std::string userHandle = GetLoginName();
+    CStandInClient client(userHandle);
+    CStandInWindow window(client, QString::fromStdString(userHandle));
+    CApiService service([&](const std::string& command) { return client.Answer(command); });
+    if (!service.ClaimName()) {
+        qCritical("There is no session bus, or a client is already running on it.");
+        return 1;
+    }
+
+    client.m_onNotification = [&](const std::string& text) { service.Notify(text); };
+    client.m_onFocus = [&] { window.BringToFront(); };
+    client.m_onStateChanged = [&](const CStandInClient::State& state) { window.ShowState(state); };
+
+    QTimer parentCheck;
+    parentCheck.callOnTimeout([parent] {
+        if (getppid() != parent)
+            QApplication::quit();
+    });
+    parentCheck.start(kParentCheckMs);
+
+    if (QApplication::arguments().contains("--minimized"))
+        window.showMinimized();
+    else
+        window.show();
+    return QApplication::exec();
+}

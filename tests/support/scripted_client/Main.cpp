@@ -1,0 +1,51 @@
+// The program behind CScriptedClient: the stand-in without its window, and with rules that overrule its answers.
+#include "components/skype/SkypeProtocol.h"
+#include "standin/ApiService.h"
+#include "standin/StandInClient.h"
+
+#include <QCoreApplication>
+
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+
+    std::map<std::string, std::string> rules;
+    const auto setRule = [&](std::string_view rule) {
+        const size_t equals = rule.find('=');
+        if (equals == rule.npos)
+            rules.erase(std::string(rule));
+        else
+            rules[std::string(rule.substr(0, equals))] = rule.substr(equals + 1);
+    };
+    for (int i = 1; i < argc; ++i)
+        setRule(argv[i]);
+
+    CStandInClient client("tester");
+    CApiService service([&](const std::string& command) -> std::optional<std::string> {
+        std::string_view text = command;
+        TakeCommandId(text);
+        const std::string id = command.substr(0, command.size() - text.size());
+
+        if (const auto rule = ValueAfter(text, "RULE")) {
+            setRule(*rule);
+            return "OK";
+        }
+        if (const auto news = ValueAfter(text, "NOTIFY")) {
+            service.Notify(std::string(*news));
+            return "OK";
+        }
+        for (const auto& [start, reply] : rules) {
+            if (!text.starts_with(start))
+                continue;
+            if (reply.empty())
+                return std::nullopt;
+            if (!reply.starts_with('!'))
+                return id + reply;
+            service.Notify(id + reply.substr(1));
+            return "";
+        }
+        return client.Answer(command);
+    });
+    client.m_onNotification = [&](const std::string& text) { service.Notify(text); };
+    return service.ClaimName() ? QCoreApplication::exec() : 1;
+}

@@ -1,0 +1,41 @@
+// Owners for GStreamer's objects, and the steps that every pipeline takes. For source files only.
+#pragma once
+
+#include "platform/base/Handle.h"
+#include "platform/gstreamer/GStreamer.h"
+
+#include <gst/gst.h>
+#include <string>
+
+/// Owns one reference to an element, pad, bus, device or any other GstObject.
+template <class T>
+using GstHandle = CHandle<T, gst_object_unref>;
+
+using GstBufferHandle = CHandle<GstBuffer, gst_buffer_unref>;
+using GstCapsHandle = CHandle<GstCaps, gst_caps_unref>;
+using GstMessageHandle = CHandle<GstMessage, gst_message_unref>;
+using GstSampleHandle = CHandle<GstSample, gst_sample_unref>;
+using GstStructureHandle = CHandle<GstStructure, gst_structure_free>;
+
+/// Stops a pipeline, which waits for its threads, and releases it.
+void DestroyPipeline(GstElement* pipeline);
+using GstPipelineHandle = CHandle<GstElement, DestroyPipeline>;
+
+/// Takes over a new object with its floating reference; null stays null.
+template <class T>
+GstHandle<T> AdoptFloating(T* object)
+{
+    return GstHandle<T>(object ? static_cast<T*>(gst_object_ref_sink(object)) : nullptr);
+}
+
+/// Null when the element is not installed.
+GstHandle<GstElement> MakeElement(const char* factory, const char* name = nullptr);
+
+/// A pipeline written as for gst-launch; null when a part of it is missing. File names and other text from outside
+/// never go into the description: set them as properties.
+GstPipelineHandle MakePipeline(const char* description);
+
+GstHandle<GstElement> FindElement(GstElement* bin, const char* name);
+
+/// Copies and frees a string that GLib handed over; null gives "".
+std::string TakeString(gchar* text);

@@ -1,0 +1,16 @@
+// A thread that does one piece of work again and again.
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <thread>
+
+/// Calls `tick` at once, and then whenever the time it returned has passed, until the ticker is destroyed. The waits do
+/// not drift, and ticks that were missed are not made up for.
+class CTicker {
+public:
+    explicit CTicker(std::function<std::chrono::nanoseconds()> tick);
+
+private:
+    std::jthread m_thread;
+};

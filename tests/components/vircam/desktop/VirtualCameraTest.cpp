@@ -1,0 +1,104 @@
+#include "components/vircam/ZQVirDev.h"
+#include "support/Wait.h"
+#include "support/testcamera/TestPicture.h"
+
+#include <csignal>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr Quarters kOtherQuarters = {{{200, 200, 0}, {0, 200, 200}, {200, 0, 200}, {40, 40, 40}}};
+
+class VirtualCamera : public testing::Test {
+protected:
+    VirtualCamera()
+    {
+        ZQVirDev_SetOutputSize(320, 240);
+        ZQVirDev_SetOutputFPS(20);
+        Show(kTestCameraQuarters);
+    }
+
+    static void Show(const Quarters& quarters)
+    {
+        const COwnedImage picture = MakeTestPicture({640, 480}, quarters);
+        ZQVirDev_SubmitFrame(&picture, false);
+    }
+
+    static bool HasReaders()
+    {
+        return RunCommand({"pw-link", "--links"}).value().find(kVirtualCameraName) != std::string::npos;
+    }
+
+    CVirtualCamera m_camera;
+};
+
+TEST_F(VirtualCamera, GivesALateReaderTheNewestFrameInEachPixelFormat)
+{
+    for (const char* format : {"", "BGRx", "YUY2", "I420"}) {
+        ASSERT_TRUE(WaitUntil([] { return !HasReaders(); }));
+        const auto frame = CCameraReader(kVirtualCameraName, format).WaitForFrame();
+        ASSERT_TRUE(frame) << format;
+        EXPECT_EQ(frame->size, (CSize{320, 240}));
+        EXPECT_TRUE(frame->Shows(kTestCameraQuarters)) << format << testing::PrintToString(frame->GetQuarters());
+    }
+}
+
+TEST_F(VirtualCamera, ReadersThatJoinLeaveFreezeOrDieDisturbNobody)
+{
+    const CCameraReader steady;
+    ASSERT_TRUE(steady.WaitToShow(kTestCameraQuarters));
+    for (const int signal : {SIGINT, SIGSTOP, SIGKILL}) {
+        SCOPED_TRACE(strsignal(signal));
+        Show(kTestCameraQuarters);
+        CCameraReader fickle;
+        ASSERT_TRUE(fickle.WaitToShow(kTestCameraQuarters));
+        fickle.Process().Signal(signal);
+
+        const int count = steady.FrameCount();
+        ASSERT_TRUE(WaitUntil([&] { return steady.FrameCount() > count + 20; })); // more than there are buffers
+        Show(kOtherQuarters);
+        EXPECT_TRUE(steady.WaitToShow(kOtherQuarters));
+        EXPECT_TRUE(CCameraReader().WaitToShow(kOtherQuarters));
+    }
+}
+
+TEST_F(VirtualCamera, ANewSizeLeavesAReaderWholeFramesAndReachesTheNext)
+{
+    for (const auto& [from, to] :
+         {std::pair<CSize, CSize>{{320, 240}, {1024, 768}}, {{1024, 768}, {640, 480}}, {{640, 480}, {800, 600}}}) {
+        {
+            const CCameraReader reader;
+            const auto first = reader.WaitForFrame();
+            ASSERT_TRUE(first);
+            EXPECT_EQ(first->size, from);
+            ZQVirDev_SetOutputSize(to.cx, to.cy);
+            for (const Quarters& quarters : {kOtherQuarters, kTestCameraQuarters}) {
+                Show(quarters);
+                ASSERT_TRUE(reader.WaitToShow(quarters));
+            }
+            EXPECT_EQ(reader.Newest()->size, from);
+        }
+        ASSERT_TRUE(WaitUntil([] { return !HasReaders(); }));
+    }
+}
+
+TEST_F(VirtualCamera, FollowsANewRateUnderAReader)
+{
+    using namespace std::chrono_literals;
+    ZQVirDev_SetOutputFPS(0.1);
+    const CCameraReader reader;
+    ASSERT_TRUE(WaitUntil([&] { return reader.FrameCount() > 0; }));
+    EXPECT_FALSE(WaitUntil([&] { return reader.FrameCount() > 3; }, 1s));
+    ZQVirDev_SetOutputFPS(20);
+    EXPECT_TRUE(WaitUntil([&] { return reader.FrameCount() > 20; }));
+}
+
+TEST_F(VirtualCamera, ComesBackAfterTheServerDroppedIt)
+{
+    ASSERT_TRUE(CCameraReader().WaitForFrame());
+    ASSERT_TRUE(RunCommand({"sh", "-c", "pw-cli destroy $(pw-cli info ZQVirCam | grep client.id | tr -dc 0-9)"}));
+    ASSERT_TRUE(WaitUntil([] { return !CameraExists(kVirtualCameraName); }));
+    EXPECT_TRUE(CCameraReader().WaitToShow(kTestCameraQuarters));
+}
+
+} // namespace

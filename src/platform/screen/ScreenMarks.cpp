@@ -1,0 +1,144 @@
+#include "platform/screen/ScreenMarks.h"
+
+#include "platform/screen/Screen.h"
+#include "platform/screen/XConnection.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+#include <xcb/shape.h>
+
+namespace {
+
+constexpr int kHighlightWidth = 6;
+constexpr int kRubberBandWidth = 1;
+constexpr uint16_t kRed = 0x0000, kGreen = 0x9696, kBlue = 0xFFFF;
+constexpr uint16_t kDotLength = 3;
+
+/// The four sides of a rectangle, inside it.
+std::array<CRect, 4> Outline(const CRect& r, int width)
+{
+    return {CRect{r.left, r.top, r.right, r.top + width}, CRect{r.left, r.bottom - width, r.right, r.bottom},
+            CRect{r.left, r.top, r.left + width, r.bottom}, CRect{r.right - width, r.top, r.right, r.bottom}};
+}
+
+} // namespace
+
+struct CScreenMarks::Impl {
+    CXConnection x;
+    std::vector<xcb_window_t> windows;
+    std::array<xcb_window_t, 4> highlight = {};
+    std::array<xcb_window_t, 4> rubberBand = {};
+    std::array<xcb_window_t, 2> crossHair = {};
+    xcb_pixmap_t solid = 0;
+    xcb_pixmap_t dotted = 0;
+
+    /// A chequer of two colours, so that any one row or column of it is dotted.
+    xcb_pixmap_t CreateTile(uint32_t first, uint32_t second)
+    {
+        const xcb_pixmap_t tile = xcb_generate_id(x);
+        const xcb_gcontext_t pen = xcb_generate_id(x);
+        const xcb_rectangle_t all = {0, 0, 2 * kDotLength, 2 * kDotLength};
+        const xcb_rectangle_t dots[] = {{0, 0, kDotLength, kDotLength},
+                                        {kDotLength, kDotLength, kDotLength, kDotLength}};
+        xcb_create_pixmap(x, x.Screen().root_depth, tile, x.Root(), all.width, all.height);
+        xcb_create_gc(x, pen, tile, XCB_GC_FOREGROUND, &second);
+        xcb_poly_fill_rectangle(x, tile, pen, 1, &all);
+        xcb_change_gc(x, pen, XCB_GC_FOREGROUND, &first);
+        xcb_poly_fill_rectangle(x, tile, pen, std::size(dots), dots);
+        xcb_free_gc(x, pen);
+        return tile;
+    }
+
+    xcb_window_t CreateWindow(xcb_window_class_t kind)
+    {
+        const uint32_t unmanaged = true;
+        xcb_create_window(x, XCB_COPY_FROM_PARENT, windows.emplace_back(xcb_generate_id(x)), x.Root(), 0, 0, 1, 1, 0,
+                          kind, XCB_COPY_FROM_PARENT, XCB_CW_OVERRIDE_REDIRECT, &unmanaged);
+        return windows.back();
+    }
+
+    xcb_window_t CreateLine(xcb_pixmap_t tile)
+    {
+        const xcb_window_t line = CreateWindow(XCB_WINDOW_CLASS_INPUT_OUTPUT);
+        xcb_change_window_attributes(x, line, XCB_CW_BACK_PIXMAP, &tile);
+        if (x.Has(xcb_shape_id))
+            xcb_shape_rectangles(x, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, 0, line, 0, 0, 0, nullptr);
+        return line;
+    }
+
+    void Show(xcb_window_t window, const CRect& place)
+    {
+        const int values[] = {place.left, place.top, std::max(place.Width(), 1), std::max(place.Height(), 1),
+                              XCB_STACK_MODE_ABOVE};
+        xcb_configure_window(x, window,
+                             XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH |
+                                 XCB_CONFIG_WINDOW_HEIGHT | XCB_CONFIG_WINDOW_STACK_MODE,
+                             values);
+        xcb_map_window(x, window);
+    }
+
+    template <size_t N>
+    void ShowLines(std::array<xcb_window_t, N>& lines, const std::array<CRect, N>& places, xcb_pixmap_t tile)
+    {
+        if (!x.IsOpen())
+            return;
+        for (size_t i = 0; i < N; ++i) {
+            if (!lines[i])
+                lines[i] = CreateLine(tile);
+            Show(lines[i], places[i]);
+        }
+        x.Sync();
+    }
+};
+
+CScreenMarks::CScreenMarks() : m_pImpl(std::make_unique<Impl>())
+{
+    const CXConnection& x = m_pImpl->x;
+    if (!x.IsOpen())
+        return;
+
+    const auto color = x.Ask(xcb_alloc_color, xcb_alloc_color_reply, x.Screen().default_colormap, kRed, kGreen, kBlue);
+    const uint32_t pixel = color ? color->pixel : x.Screen().black_pixel;
+    m_pImpl->solid = m_pImpl->CreateTile(pixel, pixel);
+    m_pImpl->dotted = m_pImpl->CreateTile(x.Screen().black_pixel, x.Screen().white_pixel);
+}
+
+CScreenMarks::~CScreenMarks()
+{
+    // Closing the connection would remove them too, but at some later moment.
+    for (const xcb_window_t window : m_pImpl->windows)
+        xcb_destroy_window(m_pImpl->x, window);
+    m_pImpl->x.Sync();
+}
+
+void CScreenMarks::Shield()
+{
+    if (!m_pImpl->x.IsOpen())
+        return;
+
+    // Clicks that nobody listens to would go on to the desktop, where window managers open menus.
+    const xcb_window_t shield = m_pImpl->CreateWindow(XCB_WINDOW_CLASS_INPUT_ONLY);
+    const uint32_t clicks = XCB_EVENT_MASK_BUTTON_PRESS | XCB_EVENT_MASK_BUTTON_RELEASE;
+    xcb_change_window_attributes(m_pImpl->x, shield, XCB_CW_DONT_PROPAGATE, &clicks);
+    m_pImpl->Show(shield, DesktopRect());
+    m_pImpl->x.Sync();
+}
+
+void CScreenMarks::ShowHighlight(const CRect& window)
+{
+    m_pImpl->ShowLines(m_pImpl->highlight, Outline(window, kHighlightWidth), m_pImpl->solid);
+}
+
+void CScreenMarks::ShowCrossHair(CPoint center)
+{
+    const CRect screen = DesktopRect();
+    const std::array lines = {CRect{center.x, 0, center.x + 1, screen.bottom},
+                              CRect{0, center.y, screen.right, center.y + 1}};
+    m_pImpl->ShowLines(m_pImpl->crossHair, lines, m_pImpl->dotted);
+}
+
+void CScreenMarks::ShowRubberBand(const CRect& band)
+{
+    m_pImpl->ShowLines(m_pImpl->rubberBand, Outline(band, kRubberBandWidth), m_pImpl->solid);
+}

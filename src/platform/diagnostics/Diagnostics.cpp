@@ -1,0 +1,45 @@
+#include "platform/diagnostics/Diagnostics.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <algorithm>
+#include <gst/gst.h>
+
+namespace {
+
+bool HasElement(const char* name)
+{
+    return gst_init_check(nullptr, nullptr, nullptr) &&
+           gst_registry_check_feature_version(gst_registry_get(), name, 0, 0, 0);
+}
+
+} // namespace
+
+std::optional<MediaVersion> QueryMediaVersion()
+{
+    return ListMissingMediaPackages().empty() ? std::optional(MediaVersion{9, 0, 'c'}) : std::nullopt;
+}
+
+std::vector<std::string> ListMissingMediaPackages()
+{
+    const std::pair<const char*, std::vector<const char*>> needs[] = {
+        {"gstreamer1.0-plugins-base", {"appsink", "audioconvert", "audioresample", "playbin", "videoconvert"}},
+        {"gstreamer1.0-plugins-good", {"avidemux", "pulsesink", "v4l2src", "wavparse"}},
+        {"gstreamer1.0-plugins-bad", {"mpegpsdemux"}},
+        {"gstreamer1.0-plugins-ugly", {"asfdemux"}},
+        {"gstreamer1.0-libav", {"avdec_mpeg4", "avdec_wmav2"}},
+        {"gstreamer1.0-pipewire", {"pipewiresrc"}},
+    };
+    std::vector<std::string> missing;
+    for (const auto& [package, elements] : needs) {
+        if (!std::ranges::all_of(elements, HasElement))
+            missing.push_back(package);
+    }
+    return missing;
+}
+
+int GetDisplayDepth()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->depth() : 0;
+}

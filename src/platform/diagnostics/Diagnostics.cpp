@@ -1,19 +1,8 @@
 #include "platform/diagnostics/Diagnostics.h"
 
-#include <QGuiApplication>
-#include <QScreen>
+#include "platform/gstreamer/GStreamer.h"
+
 #include <algorithm>
-#include <gst/gst.h>
-
-namespace {
-
-bool HasElement(const char* name)
-{
-    return gst_init_check(nullptr, nullptr, nullptr) &&
-           gst_registry_check_feature_version(gst_registry_get(), name, 0, 0, 0);
-}
-
-} // namespace
 
 std::optional<MediaVersion> QueryMediaVersion()
 {
@@ -32,14 +21,8 @@ std::vector<std::string> ListMissingMediaPackages()
     };
     std::vector<std::string> missing;
     for (const auto& [package, elements] : needs) {
-        if (!std::ranges::all_of(elements, HasElement))
+        if (!std::ranges::all_of(elements, HasGstElement))
             missing.push_back(package);
     }
     return missing;
-}
-
-int GetDisplayDepth()
-{
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? screen->depth() : 0;
 }

@@ -1,4 +1,4 @@
-// What this machine offers for pictures and media.
+// What this machine offers for cameras and media files.
 #pragma once
 
 #include <optional>
@@ -16,6 +16,3 @@ std::optional<MediaVersion> QueryMediaVersion();
 
 /// The packages that would bring the missing elements.
 std::vector<std::string> ListMissingMediaPackages();
-
-/// Bits for each pixel of the screen.
-int GetDisplayDepth();

@@ -2,7 +2,8 @@
 
 #include "platform/screen/XConnection.h"
 
-#include <string_view>
+#include <span>
+#include <string>
 
 namespace {
 
@@ -30,6 +31,32 @@ bool IsProgramWindow(const CXConnection& x, xcb_window_t window)
     const auto state =
         x.Ask(xcb_get_property, xcb_get_property_reply, false, window, name ? name->atom : 0, XCB_ATOM_ANY, 0, 0);
     return state && state->type != XCB_ATOM_NONE;
+}
+
+bool IsOfClass(const CXConnection& x, xcb_window_t window, std::string_view windowClass)
+{
+    constexpr uint32_t kLongestName = 256;
+    const auto property = x.Ask(xcb_get_property, xcb_get_property_reply, false, window, XCB_ATOM_WM_CLASS,
+                                XCB_ATOM_ANY, 0, kLongestName);
+    if (!property)
+        return false;
+    // The instance's name and the class, each with a zero behind it.
+    const std::string_view names(static_cast<const char*>(xcb_get_property_value(property.get())),
+                                 xcb_get_property_value_length(property.get()));
+    return names.ends_with('\0' + std::string(windowClass) + '\0') && IsProgramWindow(x, window);
+}
+
+/// The child that is of that class, or has such a window at most `depth` levels inside it.
+xcb_window_t ChildHoldingClass(const CXConnection& x, xcb_window_t parent, std::string_view windowClass, int depth)
+{
+    const auto tree = x.Ask(xcb_query_tree, xcb_query_tree_reply, parent);
+    if (!tree)
+        return 0;
+    for (xcb_window_t child : std::span(xcb_query_tree_children(tree.get()), tree->children_len)) {
+        if (IsOfClass(x, child, windowClass) || (depth > 0 && ChildHoldingClass(x, child, windowClass, depth - 1)))
+            return child;
+    }
+    return 0;
 }
 
 } // namespace
@@ -70,6 +97,13 @@ ScreenWindow WindowFromPoint(CPoint point)
             found = window;
     }
     return ScreenWindow{found};
+}
+
+ScreenWindow FindWindowOfClass(std::string_view windowClass)
+{
+    constexpr int kDecorationDepth = 2;
+    const CXConnection& x = CXConnection::Shared();
+    return ScreenWindow{ChildHoldingClass(x, x.Root(), windowClass, kDecorationDepth)};
 }
 
 std::optional<CRect> ScreenWindowRect(ScreenWindow window)

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 /// A window of any program.
 enum class ScreenWindow : uint32_t { None };
@@ -22,6 +23,9 @@ CPoint PointerOnScreen();
 /// The innermost window at a point. Over a title bar or border it is the whole window with its decoration, and over
 /// the bare desktop it is `DesktopWindow`.
 ScreenWindow WindowFromPoint(CPoint point);
+
+/// A program's top-level window of that class, with its decoration; `None` when there is none.
+ScreenWindow FindWindowOfClass(std::string_view windowClass);
 
 /// Nothing when the window is gone. One that is minimised, hidden or on another workspace lies far left of and above
 /// the screen.

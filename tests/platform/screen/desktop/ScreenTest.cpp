@@ -140,6 +140,7 @@ TEST(DesktopWatcher, SeesInputOverAnotherProgramsWindow)
         });
     };
     using enum DesktopInput;
+    Xdotool("mousemove 900 700");
     {
         const CDesktopWatcher watcher([&](DesktopInput input) {
             const std::scoped_lock guard(lock);

@@ -100,8 +100,7 @@ MagickImage Decode(ByteSpan content, const RasterFormat& format, int frameLimit)
 
 MagickImage DecodeFile(const std::string& path, int frameLimit)
 {
-    std::error_code error;
-    if (!IsUsablePath(path) || std::filesystem::file_size(path, error) > kMaxFileSize)
+    if (!IsUsablePath(path) || FileSize(path) > kMaxFileSize)
         return nullptr;
     const Bytes content = ReadFileBytes(path).value_or(Bytes());
     const RasterFormat* format = FormatOfContent(content);
@@ -197,4 +196,11 @@ bool ImageReadFrames(const std::string& path, int frameLimit,
             return false;
     }
     return count > 0;
+}
+
+uint32_t FileSize(const std::string& path)
+{
+    std::error_code error;
+    const uintmax_t size = std::filesystem::file_size(path, error);
+    return error ? 0 : static_cast<uint32_t>(std::min<uintmax_t>(size, UINT32_MAX));
 }

@@ -38,3 +38,10 @@ struct ImageFrameInfo {
 /// `nextRecord` gives the record that receives it.
 bool ImageReadFrames(const std::string& path, int frameLimit,
                      const std::function<ImageRecord*(const ImageFrameInfo&)>& nextRecord);
+
+/// 0 for what is no file; at most UINT32_MAX.
+uint32_t FileSize(const std::string& path);
+inline void FileDelete(const std::string& path)
+{
+    RemoveFile(path);
+}

@@ -4,7 +4,6 @@
 
 #include <deque>
 #include <filesystem>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 using testing::ElementsAre;
@@ -125,12 +124,10 @@ TEST(PictureReading, RefusesScriptsDamageAndAbsurdSizesAndKeepsTheRecord)
     };
     COwnedImage image;
     ImageCreate(&image, 3, 3, IMAGE_GRAY8);
-    rusage before{}, after{};
-    getrusage(RUSAGE_SELF, &before);
+    const long peak = PeakMegabytes();
     for (const std::string& path : paths) {
         EXPECT_FALSE(ImageReadFile(&image, path)) << path;
         EXPECT_EQ(std::pair(image.width, image.dpiX), std::pair(3, 0));
     }
-    getrusage(RUSAGE_SELF, &after);
-    EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 100'000) << "kilobytes";
+    EXPECT_LT(PeakMegabytes() - peak, 100);
 }

@@ -178,3 +178,15 @@ TEST_P(Kernels, BlitBlendsEveryPairOfFormats)
         }
     }
 }
+
+TEST(InPlaceKernels, TakeNoCopyOfTheFrame)
+{
+    constexpr int kSide = 4096;
+    Bytes frame(kSide * kSide * 4, 100);
+    ImageRecord image;
+    ImageAttach(&image, kSide, kSide, IMAGE_BGRA32, false, frame.data());
+    const long peak = PeakMegabytes();
+    EXPECT_TRUE(ImageColorBalance(&image, 10, 0, 0, TONE_HIGHLIGHTS) && ImageColorLevel(&image, 0, 0.1f, 0, 0) &&
+                ImageMirror(&image, false) && ImageMirror(&image, true));
+    EXPECT_LT(PeakMegabytes() - peak, 16);
+}

@@ -4,6 +4,7 @@
 #include "support/Process.h"
 
 #include <random>
+#include <sys/resource.h>
 
 COwnedImage CLayoutTest::Empty()
 {
@@ -60,6 +61,13 @@ int LargestDifference(const Bytes& a, const Bytes& b)
     for (size_t i = 0; i < a.size(); ++i)
         largest = std::max(largest, std::abs(a[i] - b[i]));
     return largest;
+}
+
+long PeakMegabytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024;
 }
 
 Bytes Convert(const std::string& arguments)

@@ -34,5 +34,8 @@ Bytes PackedRows(const ImageRecord& record);
 /// The largest difference between two bytes at one place; 256 when the sizes differ.
 int LargestDifference(const Bytes& a, const Bytes& b);
 
+/// The most memory that this process has held so far.
+long PeakMegabytes();
+
 /// What ImageMagick's `convert` prints. The arguments are separated by spaces.
 Bytes Convert(const std::string& arguments);

@@ -13,13 +13,14 @@ TEST_IN_EVERY_LAYOUT(PictureFiles);
 TEST_P(PictureFiles, LosslessFormatsKeepEveryPixel)
 {
     const CTempFolder folder;
-    const std::pair<const char*, int> cases[] = {{"a.png", IMAGE_BGRA32}, {"b.PNG", IMAGE_BGR24},
-                                                 {"c.bmp", IMAGE_BGR24},  {"d.tif", IMAGE_BGRA32},
-                                                 {"e.tga", IMAGE_BGR24},  {"f.pcx", IMAGE_BGR24}};
+    const std::pair<const char*, int> cases[] = {
+        {"a.png", IMAGE_BGRA32}, {"b.PNG", IMAGE_BGR24}, {"c.bmp", IMAGE_BGR24},
+        {"d.tif", IMAGE_BGRA32}, {"e.tga", IMAGE_BGR24}, {"f.pcx", IMAGE_BGR24},
+        {"g.ppm", IMAGE_BGR24},  {"h.psd", IMAGE_BGR24}, {"i.ico", IMAGE_BGRA32}};
     for (const auto& [name, format] : cases) {
         const COwnedImage image = Noise(23, 13, format);
         ASSERT_TRUE(ImageWriteFile(&image, folder.Path(name))) << name;
-        EXPECT_EQ(Convert(folder.Path(name) + (format == IMAGE_BGR24 ? " bgr:-" : " bgra:-")), PackedRows(image))
+        EXPECT_EQ(Convert(folder.Path(name) + (format == IMAGE_BGR24 ? "[0] bgr:-" : "[0] bgra:-")), PackedRows(image))
             << name;
 
         COwnedImage read = Empty();
@@ -73,7 +74,8 @@ TEST(PictureReading, GivesResolutionInDpiAndColoursAsRgb)
     const CTempFolder folder;
     const std::pair<std::string, int> cases[] = {{"-units PixelsPerCentimeter -density 28 png:", 71},
                                                  {"-units PixelsPerInch -density 150 -colorspace CMYK jpg:", 150},
-                                                 {"gif:", 300}};
+                                                 {"gif:", 300},
+                                                 {"webp:", 300}};
     for (const auto& [options, dpi] : cases) {
         Convert("xc:#204080 " + options + folder.Path("misnamed.bmp"));
         COwnedImage image;

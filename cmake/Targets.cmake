@@ -54,3 +54,15 @@ function(vv_program name)
     vv_link_packages(${name} PRIVATE ${arg_PACKAGES})
     add_dependencies(${name} program_files)
 endfunction()
+
+# vv_copy_files(name destination file...): a target that keeps copies of files of the current folder up to date.
+function(vv_copy_files name destination)
+    set(files ${ARGN})
+    list(REMOVE_ITEM files CMakeLists.txt README.md)
+    foreach(file IN LISTS files)
+        add_custom_command(OUTPUT "${destination}/${file}" DEPENDS "${file}" VERBATIM
+            COMMAND ${CMAKE_COMMAND} -E copy "${CMAKE_CURRENT_SOURCE_DIR}/${file}" "${destination}/${file}")
+    endforeach()
+    list(TRANSFORM files PREPEND "${destination}/")
+    add_custom_target(${name} ALL DEPENDS ${files})
+endfunction()

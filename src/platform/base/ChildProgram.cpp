@@ -16,7 +16,7 @@ bool StartChildProgram(const std::string& path, const std::vector<std::string>& 
     posix_spawnattr_init(&attributes);
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
     pid_t child = 0;
-    const int error = posix_spawn(&child, path.c_str(), nullptr, &attributes, words.data(), environ);
+    const int error = posix_spawnp(&child, path.c_str(), nullptr, &attributes, words.data(), environ);
     posix_spawnattr_destroy(&attributes);
     if (error != 0)
         return false;

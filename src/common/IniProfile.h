@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+/// One section of one settings file. Main thread only.
+class CIniProfile {
+public:
+    /// Chooses the file and its section "Preference". Whether writing is enabled stays as it is.
+    void Open(const std::string& path);
+    void SetSection(const std::string& section) { m_strSection = section; }
+    /// Until then writes do nothing and give false.
+    void EnableWrite(bool enable) { m_bWriteEnabled = enable; }
+
+    /// An empty value gives the default too; a text that is not a number gives 0.
+    int GetProfileInt(const std::string& key, int fallback) const;
+    std::string GetProfileString(const std::string& key, const std::string& fallback = "") const;
+    bool WriteProfileInt(const std::string& key, int value);
+    bool WriteProfileString(const std::string& key, const std::string& value);
+
+private:
+    std::string m_strPath;
+    std::string m_strSection;
+    bool m_bWriteEnabled = false;
+};

@@ -36,6 +36,7 @@ constexpr UINT WM_MORE_EMOTION_PICKED = WM_USER + 259;
 constexpr UINT WM_MORE_AVATAR_PICKED = WM_USER + 260;
 constexpr UINT WM_FM_FILEPICKED = 0x07E9;      ///< sent; wParam: the address of the path, a std::string
 constexpr UINT WM_PLAYER_SCRIPTSTATE = 0x7400; ///< wParam: 0 a script began, 1 it stopped
+constexpr UINT WM_PLAYER_NUDGE = 0x7401;       ///< asks for nothing: like any message, it runs the render pump
 
 // To the Media tab, and from there to its sub-pages
 constexpr UINT WM_SOURCE_ON = WM_USER + 300;

@@ -8,7 +8,7 @@ namespace {
 
 constexpr uint32_t kFormat = WAVE_FORMAT_2M16;
 constexpr double kRate = 22050;
-// A call carries nothing above 8 kHz, and what is higher would fold down.
+// A call carries nothing above 8 kHz. Overtones fade towards this, so that none clicks in or out during a glide.
 constexpr double kHighestOvertone = 6000;
 constexpr double kTurn = 2 * std::numbers::pi;
 
@@ -69,7 +69,8 @@ bool CSynthesizer::AddNote(std::string_view name, double start, double length, d
 
         double sample = 0;
         for (int n = 1; n * pitch < kHighestOvertone; ++n)
-            sample += instrument->harmonic(n, n * pitch, progress) * std::sin(n * phase);
+            sample +=
+                instrument->harmonic(n, n * pitch, progress) * (1 - n * pitch / kHighestOvertone) * std::sin(n * phase);
         const double envelope = std::min({time / instrument->attack, (count - i) / kRate / kRelease, 1.0});
         m_samples[first + i] += sample * envelope * std::exp(-instrument->decay * progress);
     }

@@ -78,10 +78,12 @@ bool CWnd::Create(CWnd* parent, const CRect& rect, int id, bool visible)
     return true;
 }
 
-bool CWnd::CreatePopup(CWnd* owner, const CRect& rect)
+bool CWnd::CreatePopup(CWnd* owner, const CRect& rect, bool takesFocus)
 {
     if (!CreateTopLevel(owner, Frame::None))
         return false;
+    m_pImpl->widget->setWindowFlag(Qt::WindowDoesNotAcceptFocus, !takesFocus);
+    m_pImpl->widget->setAttribute(Qt::WA_ShowWithoutActivating, !takesFocus);
     MoveWindow(rect);
     ShowWindow(SW_SHOW);
     return true;
@@ -122,6 +124,12 @@ void CWnd::EndWindow()
 CWnd* CWnd::FromHandle(HWND window)
 {
     return CDispatch::Find(window);
+}
+
+CWnd* CWnd::GetActiveWindow()
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    return CDispatch::Owning(modal ? modal : QApplication::activeWindow());
 }
 
 CWnd* CWnd::GetParent() const
@@ -381,6 +389,12 @@ void CWnd::DragAcceptFiles()
     m_pImpl->widget->setAcceptDrops(true);
     if (auto* area = qobject_cast<QAbstractScrollArea*>(GetWidget()))
         area->viewport()->installEventFilter(m_pImpl);
+}
+
+void CWnd::LetMouseThrough()
+{
+    if (m_pImpl)
+        m_pImpl->widget->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 CRect CWnd::GetWindowRect() const

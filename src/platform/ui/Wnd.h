@@ -35,13 +35,15 @@ public:
     /// A plain child window that paints itself.
     bool Create(CWnd* parent, const CRect& rect, int id = 0, bool visible = true);
     /// A visible top-level window without a frame.
-    bool CreatePopup(CWnd* owner, const CRect& rect);
+    bool CreatePopup(CWnd* owner, const CRect& rect, bool takesFocus = true);
     /// A window that is never shown, to receive posts and timers.
     bool CreateMessageWindow(CWnd* owner = nullptr);
     virtual void DestroyWindow();
 
     HWND GetSafeHwnd() const { return m_hWnd; }
     static CWnd* FromHandle(HWND window);
+    /// Our top-level window that the user is working in; null when there is none.
+    static CWnd* GetActiveWindow();
     /// The parent of a child, the owner of a top-level window.
     CWnd* GetParent() const;
     CWnd* GetDlgItem(int id) const;
@@ -71,6 +73,8 @@ public:
     void SetIcon(const CIcon& icon, bool big);
     void SetCursor(Cursor cursor);
     void DragAcceptFiles();
+    /// The mouse then acts on whatever lies below this child.
+    void LetMouseThrough();
 
     /// On the screen, with the frame.
     CRect GetWindowRect() const;

@@ -1,6 +1,7 @@
 #include "components/skype/Skype.h"
 
 #include "components/skype/SkypeLink.h"
+#include "platform/ui/Message.h"
 
 #include <QThread>
 
@@ -8,6 +9,8 @@
 
 /// The link and the thread it lives on.
 struct CSkype::LinkThread {
+    static constexpr int kPromptAnswerMs = 50;
+
     LinkThread()
     {
         thread.setObjectName("skype-link");
@@ -33,7 +36,16 @@ struct CSkype::LinkThread {
         auto promise = std::make_shared<std::promise<std::string>>();
         std::future<std::string> result = promise->get_future();
         Run([=] { work([=](const std::string& reply) { promise->set_value(reply); }); });
-        return wait ? result.get() : "";
+        if (!wait)
+            return {};
+
+        // An answer usually comes at once. While a slow one is awaited, the windows go on painting.
+        const auto hasCome = [&](int milliseconds) {
+            return result.wait_for(std::chrono::milliseconds(milliseconds)) == std::future_status::ready;
+        };
+        if (!hasCome(kPromptAnswerMs))
+            SleepUntil([&] { return hasCome(0); }, INT_MAX);
+        return result.get();
     }
 
     QThread thread;

@@ -4,7 +4,7 @@
 // The bus is served by a thread of the link's own. A call that needs an answer blocks until it
 // comes, the time-out passes or the client leaves; while the link is not attached it fails at
 // once. Events queue up and are handed out by `DispatchEvent`, so none arrives inside a call.
-// `GetAttachState` may be called from any thread, everything else from the one that owns the link.
+// `GetAttachState` may be called from any thread, everything else from the main thread.
 #pragma once
 
 #include "components/skype/SkypeEvents.h"

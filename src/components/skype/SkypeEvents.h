@@ -16,6 +16,8 @@ struct SkypeCommand {
 /// What the link tells its user, through `CSkype::DispatchEvent`.
 class CSkypeEvents {
 public:
+    virtual ~CSkypeEvents() = default;
+
     virtual void OnCommand(const SkypeCommand&) {}
     virtual void OnReply(const SkypeCommand&, const std::string& /*reply*/) {}
     virtual void OnError(const SkypeCommand&, int /*number*/, const std::string& /*description*/) {}
@@ -23,7 +25,4 @@ public:
     virtual void OnConnectionStatus(ConnectionStatus) {}
     virtual void OnUserStatus(UserStatus) {}
     virtual void OnCallStatus(const CSkypeCallDriver&, CallStatus) {}
-
-protected:
-    ~CSkypeEvents() = default;
 };

@@ -92,12 +92,9 @@ CSingleInstance::CSingleInstance(const std::string& name)
     }
 }
 
-CSingleInstance::~CSingleInstance() = default;
-
-void CSingleInstance::Listen(std::function<void(HandOver)> receiver)
+std::shared_ptr<CSingleInstance::Listener> CSingleInstance::Listen(std::function<void(HandOver)> receiver) const
 {
-    if (m_socket)
-        m_pListener = std::make_unique<Listener>(m_socket.Get(), std::move(receiver));
+    return m_socket ? std::make_shared<Listener>(m_socket.Get(), std::move(receiver)) : nullptr;
 }
 
 bool CSingleInstance::Send(const std::string& text) const

@@ -16,23 +16,22 @@ struct HandOver {
 
 class CSingleInstance {
 public:
+    struct Listener;
+
     explicit CSingleInstance(const std::string& name);
-    ~CSingleInstance();
 
     /// Also true when the lock could not be made at all.
     bool IsFirst() const { return m_bFirst; }
 
-    /// For the first instance. `receiver` is called from the main thread's event loop, also for texts sent earlier.
-    void Listen(std::function<void(HandOver)> receiver);
+    /// For the first instance. While the result is kept, `receiver` is called from the main thread's event loop, also
+    /// for texts that were sent earlier.
+    [[nodiscard]] std::shared_ptr<Listener> Listen(std::function<void(HandOver)> receiver) const;
 
     /// For a later instance. Returns when the first has dealt with the text; false when it could not be reached.
     bool Send(const std::string& text) const;
 
 private:
-    struct Listener;
-
     bool m_bFirst = true;
     CFileDescriptor m_lock;
     CFileDescriptor m_socket;
-    std::unique_ptr<Listener> m_pListener;
 };

@@ -1,0 +1,207 @@
+// The main dialog: start and end.
+#include "app/SkypeVVDlg.h"
+
+#include "app/GlobalHotKey.h"
+#include "app/StartupChecks.h"
+#include "common/DebugLog.h"
+#include "common/Paths.h"
+#include "common/RegistryHelper.h"
+#include "common/ResourceLoader.h"
+#include "platform/base/Files.h"
+#include "platform/base/Text.h"
+
+#include <utility>
+
+namespace {
+
+constexpr UINT IDT_MAIN = 1;
+constexpr int kTimerPeriodMs = 1000;
+
+} // namespace
+
+CSkypeVVDlg::CSkypeVVDlg(std::string commandLine) : CDialog(IDD_MAIN), m_strCmdLine(std::move(commandLine))
+{
+    CDebugLog::Open(GetExeFolder() + "skypevv.log");
+    LoadInstalledLanguage();
+    if (!IsSkypeInstalled())
+        FailStart("ID_SKYPE_NOSKYPE_MSG");
+}
+
+CSkypeVVDlg::~CSkypeVVDlg()
+{
+    CDebugLog::Close();
+}
+
+void CSkypeVVDlg::DoDataExchange()
+{
+    Bind(IDC_SETTINGS, m_settingsButton);
+    Bind(IDC_CALL, m_callButton);
+    Bind(IDC_HELP, m_helpButton);
+    Bind(IDC_VIDEO_ONOFF, m_videoButton);
+    Bind(IDC_VOLUME_DOWN, m_volumeDownButton);
+    Bind(IDC_VOLUME_UP, m_volumeUpButton);
+    Bind(IDC_MIXER_DOWN, m_mixerDownButton);
+    Bind(IDC_MIXER_UP, m_mixerUpButton);
+    Bind(IDC_MUSIC_CHOOSE, m_musicChooseButton);
+    Bind(IDC_MUSIC_PLAY, m_musicPlayButton);
+    Bind(IDC_MUSIC_STOP, m_musicStopButton);
+    Bind(IDC_VOLUME, m_volumeSlider);
+    Bind(IDC_MIXER, m_mixerSlider);
+}
+
+bool CSkypeVVDlg::OnInitDialog()
+{
+    SetIcon(CResourceLoader::LoadIcon(IDI_PROGRAM), true);
+    SetIcon(CResourceLoader::LoadIcon(IDI_PROGRAM_SMALL), false);
+    RegisterFileAssociation(GetExeFolder(), GetExeFileName(), ".vv4s");
+
+    LoadInstalledLanguage();
+    m_session.m_hMainWnd = GetSafeHwnd();
+    m_session.m_strTitle = m_session.m_languageTable.GetLanguageText("ID_ABOUT_PRODUCTTITLE");
+    if (m_session.m_strTitle.empty())
+        m_session.m_strTitle = CResourceLoader::LoadString(IDS_PRODUCT_TITLE);
+    SetWindowText(m_session.m_strTitle);
+
+    if (!StartSkype() || !CheckMachine())
+        return false;
+
+    InitProgramFolders();
+    RegisterHotKeys();
+    CreatePages();
+    if (!PlaceSheet()) {
+        ShutdownPlayers();
+        return true;
+    }
+
+    m_nTimer = SetTimer(IDT_MAIN, kTimerPeriodMs);
+    InitControls();
+    m_session.m_languageTable.NotifyListeners();
+    CreateTrayIcon();
+
+    RequestAttach();
+    return true;
+}
+
+void CSkypeVVDlg::LoadInstalledLanguage()
+{
+    m_session.m_iLanguageID = ParseInt(CRegistryHelper::GetProductValue("Language ID"));
+    m_session.m_languageTable.SetLanguageFile(GetProgramFile("language.txt"));
+    m_session.m_languageTable.SetLanguageColumn(LanguageColumnFor(m_session.m_iLanguageID));
+}
+
+bool CSkypeVVDlg::StartSkype()
+{
+    m_eventSink.CreateMessageWindow(this);
+    m_eventSink.SetOwner(this);
+    if (!m_eventSink.CreateSkypeControl(m_session))
+        return FailStart("ID_MAIN_APPINITFAILED_SKYPE");
+    m_bNoSkypeControl = false;
+
+    if (!IsSkypeInstalled()) {
+        SetTopmost();
+        return FailStart("ID_SKYPE_NOSKYPE_MSG");
+    }
+
+    m_session.SetClientPath(GetSkypePath());
+    const CSkypeClientDriver client = m_session.GetClientObject();
+    m_bStartedSkype = !client.IsClientRunning();
+    if (m_bStartedSkype)
+        client.LaunchClient(false, true);
+    return true;
+}
+
+bool CSkypeVVDlg::CheckMachine()
+{
+    if (!CheckDirectXVersion()) {
+        std::string packages = "\n";
+        for (const std::string& package : ListMissingMediaPackages())
+            packages += "\n" + package;
+        return FailStart("ID_MSG_DIRECTX_9", packages);
+    }
+    return CheckColorDepth() || FailStart("ID_MAIN_COLORDEPTH_MSG");
+}
+
+bool CSkypeVVDlg::FailStart(const std::string& messageKey, const std::string& detail)
+{
+    MessageBox(m_session.m_languageTable.GetLanguageText(messageKey) + detail, m_session.m_strTitle);
+    ShutdownPlayers();
+    return false;
+}
+
+void CSkypeVVDlg::InitProgramFolders()
+{
+    m_session.m_strZTmpFolder = JoinPath(GetSpecialFolder(), "Corvantile/VV4Skype/ZTmp");
+    CreateFolders(m_session.m_strZTmpFolder);
+    m_session.m_strDefaultAvatarFolder = GetDefaultAvatarFolder();
+    m_session.m_strDefaultEmotionFolder = GetDefaultEmotionFolder();
+    m_session.m_profile.EnableWrite(false);
+}
+
+void CSkypeVVDlg::RegisterHotKeys()
+{
+    for (size_t i = 0; i < m_hotKeys.size(); ++i)
+        m_hotKeys[i] = CGlobalHotKey::Register(GetSafeHwnd(), MOD_WIN, kCaptureCommands[i].key);
+}
+
+void CSkypeVVDlg::CreatePages()
+{
+    m_pSheet = std::make_unique<CMyPropertySheet>("MyPropertySheet", this, 0);
+
+    m_session.m_languageTable.AddLanguageListener(this);
+    for (const auto& page : m_pPages) {
+        if (page)
+            m_pSheet->AddPage(page.get());
+        m_session.m_languageTable.AddLanguageListener(page.get());
+    }
+}
+
+bool CSkypeVVDlg::PlaceSheet()
+{
+    const CWnd* frame = GetDlgItem(IDC_SHEET_FRAME);
+    if (!frame)
+        return false;
+    const CRect place = frame->GetRectInParent();
+    m_pSheet->SetSheetSize(place.Width(), place.Height());
+    m_pSheet->Create();
+    m_pSheet->MoveWindow(place);
+    m_pSheet->SetActivePage(m_pPages[kSourceAvatar].get());
+    m_session.m_iVideoSource = kSourceAvatar;
+    return true;
+}
+
+void CSkypeVVDlg::CreateTrayIcon()
+{
+    m_trayIcon.Create(CResourceLoader::GetResourceModule(),
+                      {GetSafeHwnd(), IDR_TRAY_MENU, WM_TRAY_NOTIFY, CResourceLoader::LoadIcon(IDI_PROGRAM_SMALL),
+                       m_session.m_strTitle});
+    m_trayIcon.SetSession(&m_session);
+}
+
+void CSkypeVVDlg::ShutdownPlayers()
+{
+    m_session.m_bClosing = true;
+    m_session.m_languageTable.ClearEntries();
+    m_session.m_pPreviewDlg.reset();
+
+    for (auto* subPage : {&m_session.m_pMediaSubPage, &m_session.m_pDesktopSubPage}) {
+        if (*subPage)
+            (*subPage)->StopPage();
+        subPage->reset();
+    }
+    ForEachPage(&CMyPropertyPage::StopPage);
+
+    for (uint16_t& hotKey : m_hotKeys) {
+        if (hotKey != 0)
+            CGlobalHotKey::Unregister(std::exchange(hotKey, 0));
+    }
+    KillTimer(m_nTimer);
+    DestroyWindow();
+}
+
+void CSkypeVVDlg::ForEachPage(void (CMyPropertyPage::*hook)())
+{
+    for (const auto& page : m_pPages) {
+        if (page)
+            std::invoke(hook, *page);
+    }
+}

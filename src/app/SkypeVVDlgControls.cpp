@@ -1,0 +1,151 @@
+// The main dialog: the controls below the pages, and their texts.
+#include "app/SkypeVVDlg.h"
+
+#include "app/ControlRules.h"
+#include "common/Paths.h"
+#include "common/ResourceLoader.h"
+#include "common/WebPages.h"
+#include "components/vircam/ZQVirDev.h"
+#include "imaging/Image.h"
+#include "platform/screen/Screen.h"
+#include "platform/ui/Application.h"
+
+namespace {
+
+constexpr int kSmallIcon = 16;
+constexpr int kCallIcon = 48;
+
+constexpr int kFullVolume = 65535;
+constexpr int kFullMix = 100;
+
+constexpr CSize kBlackFrameSize = {320, 240};
+
+constexpr struct {
+    int command;
+    const char* textKey;
+    int page;
+} kHelpItems[] = {
+    {ID_HELP_CONTENTS, "ID_HELPMENU_CONTENTS", IDS_WEB_HELP},
+    {ID_HELP_SUPPORT, "ID_HELPMENU_SUPPORT", IDS_WEB_SUPPORT},
+    {ID_HELP_ADDFROMWEB, "ID_HELPMENU_ADDFROMWEB", IDS_WEB_ADDCONTENT},
+    {ID_HELP_MAKERWEB, "ID_HELPMENU_CORVANTILEWEB", IDS_WEB_MAKER},
+    {ID_HELP_PRODUCTWEB, "ID_HELPMENU_PRODUCTWEB", IDS_WEB_PRODUCT},
+    {ID_HELP_ABOUT, "ID_HELPMENU_ABOUT", 0},
+};
+
+CIcon LoadButtonIcon(int id, int size = kSmallIcon)
+{
+    return CResourceLoader::LoadImage(id, size, size);
+}
+
+void SubmitLogoFrame()
+{
+    CImage logo;
+    if (!logo.ReadFile(GetProgramFile("vv4slogo.bmp")))
+        logo.Create(kBlackFrameSize.cx, kBlackFrameSize.cy, IMAGE_BGR24);
+    ZQVirDev_SubmitFrame(logo.GetImageRecord(), false);
+}
+
+} // namespace
+
+void CSkypeVVDlg::InitControls()
+{
+    m_volumeSlider.SetRange(0, kFullVolume);
+    m_mixerSlider.SetRange(0, kFullMix);
+    m_mixerSlider.SetPos(kFullMix / 2);
+
+    m_settingsButton.SetImage(LoadButtonIcon(IDI_SETTINGS));
+    m_helpButton.SetImage(LoadButtonIcon(IDI_HELP));
+    m_videoButton.SetImage(LoadButtonIcon(IDI_VIDEO_ON));
+    m_volumeDownButton.SetImage(LoadButtonIcon(IDI_VOLUME_DOWN));
+    m_volumeUpButton.SetImage(LoadButtonIcon(IDI_VOLUME_UP));
+    m_mixerDownButton.SetImage(LoadButtonIcon(IDI_MIXER_DOWN));
+    m_mixerUpButton.SetImage(LoadButtonIcon(IDI_MIXER_UP));
+    m_musicChooseButton.SetImage(LoadButtonIcon(IDI_MUSIC_CHOOSE));
+    m_settingsButton.SetTooltipText("Settings");
+    m_helpButton.SetTooltipText("Help");
+
+    const auto startDisabled = [](CMyButton& button, int icon, int disabledIcon, int size) {
+        button.SetImage(LoadButtonIcon(icon, size));
+        button.SetDisabledIcon(LoadButtonIcon(disabledIcon, size));
+        button.EnableWindow(false);
+    };
+    startDisabled(m_callButton, IDI_CALL, IDI_CALL_DISABLED, kCallIcon);
+    startDisabled(m_musicPlayButton, IDI_MUSIC_PLAY, IDI_MUSIC_PLAY_DISABLED, kSmallIcon);
+    startDisabled(m_musicStopButton, IDI_MUSIC_STOP, IDI_MUSIC_STOP_DISABLED, kSmallIcon);
+}
+
+void CSkypeVVDlg::UpdateLanguage()
+{
+    const CLanguageTable& texts = m_session.m_languageTable;
+    SetDlgItemTextById(&texts, this, IDC_VOLUME_LABEL, "ID_MAIN_VOLUMETEXT");
+    SetDlgItemTextById(&texts, this, IDC_MIXER_LABEL, "ID_MAIN_MIXERTEXT");
+    SetDlgItemTextById(&texts, this, IDC_VIDEO_LABEL, "ID_MAIN_VCONOFFTEXT");
+    SetDlgItemTextById(&texts, this, IDC_MUSIC_LABEL, "ID_BACKGROUNDMUSIC");
+
+    const std::pair<CMyButton&, const char*> tips[] = {
+        {m_helpButton, "ID_MAIN_HELP_TIPS"},
+        {m_callButton, "ID_MAIN_CONTACT_TIPS"},
+        {m_settingsButton, "ID_MAIN_SETTINGS_TIPS"},
+        {m_volumeUpButton, "ID_MAIN_VOLUMEUP_TIPS"},
+        {m_volumeDownButton, "ID_MAIN_VOLUMEDOWN_TIPS"},
+        {m_mixerUpButton, "ID_MAIN_VOLUMEMICUP_TIPS"},
+        {m_mixerDownButton, "ID_MAIN_VOLUMEVVSUP_TIPS"},
+        {m_musicChooseButton, "ID_MAIN_SELECTBKMUSIC_TIPS"},
+        {m_musicStopButton, "ID_STOP"},
+        {m_musicPlayButton, "ID_PLAY"},
+    };
+    for (const auto& [button, key] : tips)
+        button.SetTooltipText(texts.GetLanguageText(key));
+    m_musicChooseButton.EnableFileDrop(GetSafeHwnd());
+
+    constexpr const char* kTabKeys[kSourceCount] = {"ID_MAIN_WEBCAMERA_TITLE", "ID_MAIN_AVATAR_TITLE",
+                                                    "ID_MAIN_MEDIA_TITLE"};
+    for (int source = 0, tab = 0; source < kSourceCount; ++source) {
+        if (m_pPages[source])
+            m_pSheet->GetTabControl()->SetItemText(tab++, texts.GetLanguageText(kTabKeys[source]));
+    }
+}
+
+void CSkypeVVDlg::OnHelpButton()
+{
+    std::optional<CMenu> menu = CResourceLoader::LoadMenu(IDR_HELP_MENU);
+    CMenu* popup = menu ? menu->GetSubMenu(0) : nullptr;
+    if (!popup)
+        return;
+    for (const auto& item : kHelpItems)
+        popup->ModifyMenu(item.command, m_session.m_languageTable.GetLanguageText(item.textKey));
+
+    const int command = popup->TrackPopupMenu(GetCursorPos(), this);
+    for (const auto& item : kHelpItems) {
+        if (item.command == command && item.page != 0)
+            OpenWebPage(item.page, m_session.m_iLanguageID);
+    }
+}
+
+void CSkypeVVDlg::OnCallButton()
+{
+    m_session.GetClientObject().ShowCallWindow();
+    const std::optional<CRect> skype = ScreenWindowRect(FindWindowOfClass(kSkypeWindowClass));
+    if (!skype)
+        return;
+    const CRect window = GetWindowRect();
+    if (const auto left = DockedLeft(window, *skype, GetScreenRect().right))
+        MoveWindow(CPoint{*left, window.top});
+}
+
+void CSkypeVVDlg::OnVideoOnOff()
+{
+    const bool on = !m_session.m_bVideoOutputOn;
+    m_session.m_bVideoOutputOn = on;
+    m_videoButton.SetImage(LoadButtonIcon(on ? IDI_VIDEO_ON : IDI_VIDEO_OFF));
+    if (!on)
+        SubmitLogoFrame();
+}
+
+void CSkypeVVDlg::StepSlider(CSliderCtrl& slider, bool up)
+{
+    const int position = StepPosition(slider.GetPos(), slider.GetRangeMin(), slider.GetRangeMax(), up);
+    slider.SetPos(position);
+    PostMessage(WM_HSCROLL, MakeWords(SB_ENDSCROLL, position), reinterpret_cast<LPARAM>(slider.GetSafeHwnd()));
+}

@@ -1,0 +1,11 @@
+#include "session/SkypeSession.h"
+
+int CSkypeSession::ShowMessage(HWND owner, const std::string& key, UINT flags) const
+{
+    return MessageBoxById(&m_languageTable, owner, key, m_strTitle, flags);
+}
+
+bool CSkypeSession::Confirm(HWND owner, const std::string& key, UINT icon) const
+{
+    return ShowMessage(owner, key, MB_YESNO | icon) == IDYES;
+}

@@ -1,0 +1,93 @@
+// The link to Skype, and the state that the main dialog shares with every page and dialog.
+//
+// The main dialog owns the one session and outlives all who point to it. Only the main thread writes to it; the atomic
+// members are those that the sound and picture threads read.
+#pragma once
+
+#include "common/IniProfile.h"
+#include "common/LanguageTable.h"
+#include "components/skype/Skype.h"
+#include "controls/MyPropertyPage.h"
+
+#include <array>
+
+class CVivimorphPlayer;
+
+/// Also the order of the main window's tabs.
+enum VideoSource { kSourceWebCamera, kSourceAvatar, kSourceMedia, kSourceCount };
+
+/// What becomes of a call request on the command line.
+enum LaunchAction { kLaunchCallAtOnce, kLaunchAskFirst, kLaunchNever };
+
+class CSkypeSession : public CSkype {
+public:
+    static constexpr int kNoChannel = -1;
+
+    /// Shows a text of the language table under the program's title.
+    int ShowMessage(HWND owner, const std::string& key, UINT flags = MB_OK) const;
+    /// The same with Yes and No. True for Yes.
+    bool Confirm(HWND owner, const std::string& key, UINT icon = 0) const;
+
+    // The link
+    bool m_bAttached = false;         ///< the work that follows the current attachment has been done
+    std::string m_strUserVideoDevice; ///< the user's own video input, which Skype gets back after a call
+    std::string m_strUserHandle;
+    std::atomic<bool> m_bCallMode = false;
+
+    // Folders, without a trailing "/". The user's own are empty until someone is signed in.
+    std::string m_strDataFolder;
+    std::string m_strMyAvatarFolder;
+    std::string m_strMyEmotionFolder;
+    std::string m_strFavorVVMFolder;
+    std::string m_strFavorVVSFolder;
+    std::string m_strZTmpFolder; ///< scratch space for unpacked models
+    std::string m_strDefaultAvatarFolder;
+    std::string m_strDefaultEmotionFolder;
+    /// The authoring product's template avatars, custom avatars, template emotions and custom emotions.
+    std::array<std::string, 4> m_strAuthoringFolders;
+    bool m_bAuthoringFound = false;
+
+    // The avatar
+    CVivimorphPlayer* m_pPlayer = nullptr; ///< belongs to the avatar page
+    std::string m_strModelFile;
+    bool m_bModelIsVVM2 = false;
+
+    // Texts
+    CLanguageTable m_languageTable;
+    int m_iLanguageID = -1;
+    std::string m_strTitle; ///< the caption of every message box
+
+    // The settings file, and the values in use
+    CIniProfile m_profile;
+    bool m_bCallInAvatarMode = true;
+    bool m_bAskToCamera = true;
+    bool m_bMouseTracking = true;
+    bool m_bIdleMode = true;
+    std::atomic<bool> m_bHighQualityImage = false;
+    int m_iLaunchAction = kLaunchAskFirst;
+    int m_iRefreshTime = 3;        ///< seconds for each slide
+    int m_iAvatarFramePeriod = 60; ///< least milliseconds between two avatar frames
+    std::string m_strVideoDevice;  ///< the web camera to open
+    int m_iSettingsPage = 0;
+
+    // The main window
+    HWND m_hMainWnd = nullptr;
+    bool m_bWindowShown = true;
+    bool m_bTrayMenuEnabled = false; ///< the link has had its first outcome
+    std::atomic<bool> m_bClosing = false;
+
+    // The picture
+    std::atomic<int> m_iVideoSource = kSourceAvatar;
+    std::atomic<bool> m_bVideoOutputOn = true;
+    std::unique_ptr<CMyPropertyPage> m_pMediaSubPage;
+    std::unique_ptr<CMyPropertyPage> m_pDesktopSubPage;
+    std::unique_ptr<CDialog> m_pPreviewDlg;
+    bool m_bPreviewShown = false;
+    bool m_bCaptureRunning = false;
+    bool m_bCaptureRepeatable = false;
+
+    // The sound: the voice mixer's channels during a call
+    std::atomic<int> m_iMicChannel = kNoChannel;
+    std::atomic<int> m_iVoiceChannel = kNoChannel;
+    std::atomic<int> m_iMediaChannel = kNoChannel;
+};

@@ -1,0 +1,160 @@
+#include "support/ProgramTest.h"
+
+#include "platform/base/Files.h"
+#include "platform/base/Folders.h"
+#include "platform/base/Text.h"
+
+#include <csignal>
+#include <pwd.h>
+#include <stdexcept>
+#include <unistd.h>
+
+namespace {
+
+std::string OpenedFile()
+{
+    return JoinPath(std::getenv("HOME"), "opened");
+}
+
+void Require(bool condition, const std::string& awaited)
+{
+    if (!condition)
+        throw std::runtime_error("waited in vain for " + awaited);
+}
+
+void Write(const std::string& path, const std::string& content)
+{
+    CreateFolders(FolderOf(path));
+    ASSERT_TRUE(ReplaceFile(path, content));
+}
+
+} // namespace
+
+void CProgramTest::SetUp()
+{
+    RemoveTree(UserDataFolder() + "Corvantile");
+    RemoveTree(UserConfigFolder() + "VV4Skype");
+    RemoveFile(OpenedFile());
+}
+
+void CProgramTest::TearDown()
+{
+    if (!m_program)
+        return;
+    if (m_program->IsRunning() || m_program->Wait() != 0) {
+        EXPECT_EQ(Quit(), 0);
+    }
+    if (HasFailure())
+        std::cerr << m_program->Errors();
+}
+
+void CProgramTest::Start(const Command& arguments)
+{
+    Command command = CUi::WithProbe({ProgramFolderPath("VV4Skype")});
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    m_log.emplace();
+    m_program.emplace(command);
+}
+
+void CProgramTest::AwaitAttachment(int count)
+{
+    // The work after an attachment asks for the version first and for the calls last.
+    Require(WaitUntil([&] {
+                int versions = 0;
+                for (const std::string& command : m_log->Commands()) {
+                    versions += command == "GET SKYPEVERSION";
+                    if (versions >= count && command == "SEARCH ACTIVECALLS")
+                        return true;
+                }
+                return false;
+            }),
+            "the attachment");
+    // Out of the way of the mouse.
+    RunCommand({"xdotool", "search", "--onlyvisible", "--class", "tSkMainForm", "windowmove", "0", "0"});
+}
+
+void CProgramTest::StartAttached(const Command& arguments)
+{
+    Start(arguments);
+    AwaitAttachment();
+}
+
+std::optional<int> CProgramTest::Quit()
+{
+    m_program->Signal(SIGTERM);
+    return AwaitExit();
+}
+
+std::optional<int> CProgramTest::AwaitExit()
+{
+    const std::optional<int> code = m_program->Wait();
+    if (code)
+        Require(WaitUntil([&] { return m_standIn.Elements().empty(); }), "the end of the stand-in");
+    return code;
+}
+
+int CProgramTest::PlaceCall()
+{
+    const int call = ParseInt(Split(AskClient("CALL nobody"), ' ').at(1));
+    Require(WaitUntil([&] { return AskClient(Format("GET CALL %d STATUS", call)).ends_with("INPROGRESS"); }),
+            "the call");
+    return call;
+}
+
+void CProgramTest::EndCall(int call)
+{
+    AskClient(Format("SET CALL %d STATUS FINISHED", call));
+}
+
+void CProgramTest::ClickTrayIcon(Mouse button, int times)
+{
+    m_ui.Click(UiQuery::OfKind("QSystemTrayIconSys"), button, times);
+}
+
+void CProgramTest::CloseMainWindow()
+{
+    // The window manager's close box is the last thing in the title bar.
+    constexpr int kInset = 9;
+    const CRect window = m_ui.Await(kMainWindow).rect;
+    ClickAt({window.right - kInset, window.top - kInset});
+}
+
+void CProgramTest::SetMachineValue(const std::string& key, const std::string& name, const std::string& text)
+{
+    const std::string path = UserConfigFolder() + "VV4Skype/registry.ini";
+    Write(path, ReadFileText(path).value_or("") + "[HKEY_LOCAL_MACHINE\\" + key + "]\n" + name + "=" + text + "\n");
+}
+
+void CProgramTest::SetProductValue(const std::string& name, const std::string& text)
+{
+    SetMachineValue("Software\\Corvantile\\Vivimorph for Skype Plug-in\\2.0", name, text);
+}
+
+std::string CProgramTest::UserFolder(const std::string& handle)
+{
+    return UserDataFolder() + "Corvantile/VV4Skype/" + (handle.empty() ? getpwuid(getuid())->pw_name : handle) + "/";
+}
+
+void CProgramTest::WriteSettings(const std::vector<std::string>& lines, const std::string& handle)
+{
+    std::string content = "[Preference]\n";
+    for (const std::string& line : lines)
+        content += line + "\n";
+    Write(UserFolder(handle) + "pref.ini", content);
+}
+
+std::vector<std::string> CProgramTest::OpenedAddresses()
+{
+    std::vector<std::string> addresses = Split(ReadFileText(OpenedFile()).value_or(""), '\n');
+    std::erase(addresses, "");
+    return addresses;
+}
+
+std::string CProgramTest::Text(const std::string& key, int column)
+{
+    for (const std::string& line : Split(ReadFileText(ProgramFolderPath("language.txt")).value(), '\n')) {
+        if (line.starts_with(key + '\t'))
+            return ReplaceAll(Trim(Split(line, '\t').at(column + 1), "\r"), "\\n", "\n");
+    }
+    throw std::runtime_error("no text for " + key);
+}

@@ -14,6 +14,7 @@ namespace {
 constexpr int kWidth = 640;
 constexpr int kHeight = 480;
 constexpr OutputMode kMode = {{kWidth, kHeight}, 20};
+constexpr int kWarmUpFrames = 16; // until every shared buffer has been touched
 constexpr int kPacedFrames = 60;
 constexpr double kLimit = 3;
 
@@ -77,7 +78,7 @@ int main()
             return 1;
         const CVirtualCamera camera;
         const CCameraReader reader(kVirtualCameraName, name);
-        if (!reader.WaitForFrame())
+        if (!WaitUntil([&] { return reader.FrameCount() > kWarmUpFrames; }))
             return 1;
         const int before = reader.FrameCount();
         const double seconds = CpuSecondsWhenPaced(submit);

@@ -74,7 +74,7 @@ public:
     {
         // clang-format off
         Add(spa_pod_builder_add_object(&m_builder, SPA_TYPE_OBJECT_ParamBuffers, SPA_PARAM_Buffers,
-            SPA_PARAM_BUFFERS_buffers, SPA_POD_CHOICE_RANGE_Int(8, 2, 16),
+            SPA_PARAM_BUFFERS_buffers, SPA_POD_CHOICE_RANGE_Int(4, 2, 8),
             SPA_PARAM_BUFFERS_blocks, SPA_POD_Int(1),
             SPA_PARAM_BUFFERS_size, SPA_POD_Int(format.Bytes()),
             SPA_PARAM_BUFFERS_stride, SPA_POD_Int(format.Stride())));

@@ -67,6 +67,16 @@ bool CameraFrame::Save(const std::string& path) const
     return ReplaceFile(path, Format("P6\n%d %d\n255\n", size.cx, size.cy).append(AsText(pixels)));
 }
 
+CameraFrame FrameOfBgr(CSize size, int stride, const uint8_t* pixels)
+{
+    CameraFrame frame = {size};
+    for (int y = 0; y < size.cy; ++y) {
+        for (const uint8_t* pixel = pixels + y * stride; pixel < pixels + y * stride + size.cx * 3; pixel += 3)
+            frame.pixels.insert(frame.pixels.end(), {pixel[2], pixel[1], pixel[0]});
+    }
+    return frame;
+}
+
 bool CameraExists(const std::string& name)
 {
     return ("\n" + RunCommand({"pw-link", "--output"}).value_or("")).find("\n" + name + ":") != std::string::npos;

@@ -42,6 +42,8 @@ struct CameraFrame {
     bool Save(const std::string& path) const;
 };
 
+CameraFrame FrameOfBgr(CSize size, int stride, const uint8_t* pixels);
+
 /// Whether PipeWire has a camera of this name.
 bool CameraExists(const std::string& name);
 

@@ -12,11 +12,9 @@ namespace {
 
 CameraFrame Rendered(CFrameStore& frames, CSize size)
 {
-    CameraFrame frame = {size, Bytes(FrameBytes(PixelFormat::Bgr, size))};
-    frames.Render(size, PixelFormat::Bgr, frame.pixels.data());
-    for (size_t i = 0; i < frame.pixels.size(); i += 3)
-        std::swap(frame.pixels[i], frame.pixels[i + 2]);
-    return frame;
+    Bytes pixels(FrameBytes(PixelFormat::Bgr, size));
+    frames.Render(size, PixelFormat::Bgr, pixels.data());
+    return FrameOfBgr(size, FrameStride(PixelFormat::Bgr, size.cx), pixels.data());
 }
 
 /// The smallest rectangle around what is not black.

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "components/vircam/FrameFormat.h"
-#include "components/vircam/Ticker.h"
+#include "platform/base/Ticker.h"
 #include "platform/base/Files.h"
 #include "platform/base/Handle.h"
 

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <sched.h>
+#include <sys/resource.h>
+#include <unistd.h>
 #include <vector>
 
 struct CSoundInput::Impl {
@@ -126,4 +129,12 @@ void CSoundInput::Reset()
 {
     const std::scoped_lock lock(m_pImpl->server);
     m_pImpl->ReturnAll();
+}
+
+void MakeThreadTimeCritical()
+{
+    constexpr int kNiceness = -15;
+    const sched_param lowestRealTime{1};
+    if (sched_setscheduler(0, SCHED_RR | SCHED_RESET_ON_FORK, &lowestRealTime) != 0)
+        setpriority(PRIO_PROCESS, gettid(), kNiceness);
 }

@@ -41,3 +41,6 @@ private:
 
     std::unique_ptr<Impl> m_pImpl;
 };
+
+/// Lets the calling thread run before ordinary ones, as far as the system allows this user.
+void MakeThreadTimeCritical();

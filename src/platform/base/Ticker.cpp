@@ -1,4 +1,4 @@
-#include "components/vircam/Ticker.h"
+#include "platform/base/Ticker.h"
 
 #include <condition_variable>
 #include <mutex>

@@ -4,7 +4,7 @@
 // window and the pacing is safe on any thread. An operation on a channel that does not exist does nothing.
 #pragma once
 
-#include "audio/SoundRing.h"
+#include "platform/sound/SoundRing.h"
 #include "audio/WaveBuffer.h"
 #include "platform/ui/Wnd.h"
 

@@ -1,4 +1,4 @@
-#include "audio/SoundRing.h"
+#include "platform/sound/SoundRing.h"
 
 #include <algorithm>
 

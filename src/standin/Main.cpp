@@ -2,6 +2,7 @@
 
 #include "components/skype/SkypeDrivers.h"
 #include "standin/ApiService.h"
+#include "standin/FarEndSound.h"
 #include "standin/StandInWindow.h"
 
 #include <QApplication>
@@ -37,9 +38,13 @@ int main(int argc, char** argv)
         return 1;
     }
 
+    CFarEndSound sound;
     client.m_onNotification = [&](const std::string& text) { service.Notify(text); };
     client.m_onFocus = [&] { window.BringToFront(); };
-    client.m_onStateChanged = [&](const CStandInClient::State& state) { window.ShowState(state); };
+    client.m_onStateChanged = [&](const CStandInClient::State& state) {
+        sound.SetPort(state.inputPort);
+        window.ShowState(state);
+    };
 
     QTimer parentCheck;
     parentCheck.callOnTimeout([parent] {

@@ -91,9 +91,11 @@ int main()
         for (size_t block = 0; block < talker.BlocksInSentence(); ++block)
             talker.Step();
     });
-    report.Ratio("the analyser", sentence / talker.BlocksInSentence(), "real time", kBlockSeconds, 0.05);
-    report.Ratio("conversion, three-channel mix and reducer", CpuSecondsPerCall([&] { mix.Step(); }), "real time",
-                 kBlockSeconds, 0.002);
+    const auto reportShare = [&](const std::string& work, double secondsPerBlock, double limit) {
+        report.AtMost(work, 100 * secondsPerBlock / kBlockSeconds, limit, "% of real time");
+    };
+    reportShare("the analyser", sentence / talker.BlocksInSentence(), 5);
+    reportShare("conversion, three-channel mix and reducer", CpuSecondsPerCall([&] { mix.Step(); }), 0.2);
 
     talk(kBlocksPerMinute);
     const double before = ResidentMegabytes();

@@ -1,0 +1,130 @@
+#include "audio/LipSyncDriver.h"
+
+#include "audio/SkypeAudioBridge.h"
+#include "common/Messages.h"
+#include "platform/base/Clock.h"
+#include "platform/base/Text.h"
+#include "platform/sound/RecordingDevices.h"
+#include "platform/ui/Application.h"
+#include "support/Sound.h"
+#include "support/Wait.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+/// A microphone that is the default for as long as it is plugged in.
+class CPluggedMicrophone {
+public:
+    explicit CPluggedMicrophone(const std::string& name)
+        : m_strModule(Trim(RunCommand({"pactl", "load-module", "module-null-sink", "sink_name=" + name,
+                                       "media.class=Audio/Source/Virtual"})
+                               .value()))
+    {
+        EXPECT_TRUE(WaitUntil([&] { return RunCommand({"pactl", "set-default-source", name}).has_value(); }));
+        EXPECT_TRUE(WaitUntil([&] { return RunCommand({"pactl", "get-default-source"}) == name + "\n"; }));
+    }
+
+    ~CPluggedMicrophone() { RunCommand({"pactl", "unload-module", m_strModule}); }
+
+private:
+    std::string m_strModule;
+};
+
+/// Stands for the main window, the session and the player, in a call.
+class LipSyncDriver : public testing::Test, public CWnd, public CLipSyncHost, public CLipSyncTarget {
+protected:
+    void SetUp() override
+    {
+        CreateMessageWindow();
+        bridge.Create(this);
+        bridge.SetAudioPorts(30000, 30001);
+        bridge.StartMixer();
+        bridge.SetChannelFormat(bridge.CreateChannel(), WAVE_FORMAT_48M16);
+        driver.Init(this, this);
+    }
+
+    void TearDown() override
+    {
+        driver.Stop();
+        DestroyWindow();
+        RunCommand({"pactl", "set-default-source", "microphone.monitor"});
+    }
+
+    CSkypeAudioBridge& GetBridge() override { return bridge; }
+    int GetMicChannel() const override { return 0; }
+    HWND GetMainWindow() const override { return GetSafeHwnd(); }
+    int ExProperty(long id, long value) override { return properties.emplace_back(id, value).first; }
+    int Visual(long, long, short, short, short) override { return ++visuals; }
+
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_RECORDER_STOPPED) {
+            restarts.push_back(TickCount());
+            driver.RestartRecording();
+        }
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+
+    static bool Pump(const std::function<bool()>& condition) { return PumpMessagesUntil(condition, kPatience.count()); }
+
+    static bool Flows(CListener& call)
+    {
+        const size_t before = call.Heard().size();
+        return Pump([&] { return call.Heard().size() > before + kCallRate / 2; });
+    }
+
+    CApplication application{"test"};
+    CSkypeAudioBridge bridge;
+    CLipSyncDriver driver;
+    std::vector<std::pair<long, long>> properties;
+    std::atomic<int> visuals = 0;
+    std::vector<int64_t> restarts;
+};
+
+} // namespace
+
+TEST_F(LipSyncDriver, TheCallHearsTheMicrophoneWithLipSyncOnOrOff)
+{
+    CPortListener call;
+    driver.Start(false);
+    driver.Start(true);
+    ASSERT_TRUE(Flows(call));
+    {
+        const CMicrophoneSound tone(Tone(440, 8000, 60, 48000), 48000);
+        EXPECT_TRUE(call.WaitForTone(440, 8000));
+        driver.OpenRecorder(0);
+        EXPECT_TRUE(call.WaitForTone(440, 8000));
+    }
+    const CMicrophoneSound speech(Speech(), kCallRate);
+    call.Listen(1);
+    EXPECT_EQ(visuals, 0);
+
+    EXPECT_FALSE(driver.EnableLipSync(true));
+    driver.OpenRecorder(0);
+    EXPECT_TRUE(WaitUntil([&] { return visuals > 10; }));
+    driver.Stop();
+    driver.Start(true);
+    EXPECT_TRUE(Flows(call));
+    EXPECT_THAT(properties, testing::ElementsAre(std::pair(0, 0), std::pair(0, 0), std::pair(0, 1)));
+}
+
+TEST_F(LipSyncDriver, WaitsForALostMicrophoneAndNeverTakesTheVirtualOne)
+{
+    const CPluggedMicrophone own(kVirtualMicrophone);
+    auto headset = std::make_unique<CPluggedMicrophone>("headset");
+    CPortListener call;
+    driver.Start(true);
+    ASSERT_TRUE(Flows(call));
+
+    RunCommand({"pactl", "set-default-source", kVirtualMicrophone});
+    headset.reset();
+    ASSERT_TRUE(Pump([&] { return restarts.size() >= 2; }));
+    const size_t heard = call.Heard().size();
+    ASSERT_TRUE(Pump([&] { return restarts.size() >= 4; }));
+    EXPECT_GE(restarts[3] - restarts[1], 2000);
+    EXPECT_EQ(call.Heard().size(), heard);
+
+    headset = std::make_unique<CPluggedMicrophone>("headset");
+    EXPECT_TRUE(Flows(call));
+}

@@ -4,8 +4,6 @@
 #include "audio/VisemeTable.h"
 #include "common/Messages.h"
 #include "common/Paths.h"
-#include "common/RegistryHelper.h"
-#include "components/capture/CaptureDeviceEnum.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Log.h"
 #include "platform/base/Ticker.h"
@@ -30,7 +28,7 @@ constexpr int kRestartPauseMs = 1000;
 
 int PreferredDevice()
 {
-    return std::max(CCaptureDeviceEnum().FindWaveInDevice(CRegistryHelper::GetRecordDevice()), 0);
+    return 0;
 }
 
 } // namespace

@@ -4,8 +4,8 @@
 // window and the pacing is safe on any thread. An operation on a channel that does not exist does nothing.
 #pragma once
 
-#include "platform/sound/SoundRing.h"
 #include "audio/WaveBuffer.h"
+#include "platform/sound/SoundRing.h"
 #include "platform/ui/Wnd.h"
 
 #include <array>

@@ -36,9 +36,9 @@ struct CVirtualMicrophone::Node {
     {
         static const pw_stream_events events = {.version = PW_VERSION_STREAM_EVENTS,
                                                 .process = [](void* node) { static_cast<Node*>(node)->Play(); }};
-        pw_properties* properties = pw_properties_new(PW_KEY_MEDIA_CLASS, "Audio/Source", PW_KEY_NODE_NAME,
-                                                      kVirtualMicrophone, PW_KEY_NODE_DESCRIPTION, kVirtualMicrophone,
-                                                      nullptr);
+        pw_properties* properties =
+            pw_properties_new(PW_KEY_MEDIA_CLASS, "Audio/Source", PW_KEY_NODE_NAME, kVirtualMicrophone,
+                              PW_KEY_NODE_DESCRIPTION, kVirtualMicrophone, nullptr);
         stream.reset(
             pw_stream_new_simple(pw_thread_loop_get_loop(loop.get()), kVirtualMicrophone, properties, &events, this));
 

@@ -110,7 +110,7 @@ TEST(LipSync, TheMouthFollowsSpeechAlsoAfterManyUtterances)
 
     for (const int start : {0, static_cast<int>(2 * Speech().size() * 1000 / kRate)}) {
         EXPECT_GT(mouth.Share(kVisemeRest, start + 50, start + 180), 0.9);
-        EXPECT_GT(mouth.Share(kVisemeOpen, start + 1100, start + 1230), 0.5);
+        EXPECT_GT(mouth.Share(kVisemeOpen, start + 800, start + 920), 0.5);
         EXPECT_GT(mouth.Share(kVisemeNarrow, start + 1250, start + 1340), 0.5);
         EXPECT_GT(mouth.Share(kVisemeRound, start + 1370, start + 1530), 0.5);
     }

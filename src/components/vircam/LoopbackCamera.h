@@ -5,9 +5,9 @@
 #pragma once
 
 #include "components/vircam/FrameFormat.h"
-#include "platform/base/Ticker.h"
 #include "platform/base/Files.h"
 #include "platform/base/Handle.h"
+#include "platform/base/Ticker.h"
 
 #include <atomic>
 #include <optional>

@@ -113,7 +113,8 @@ TEST_F(Bridge, APeerThatStopsReadingOrLeavesCostsOnlySound)
     }
     const Samples heard = listener->Heard();
     EXPECT_LT(heard.size(), 4u * 200 * 30011);
-    EXPECT_TRUE(std::ranges::all_of(heard, [](int sample) { return sample == 0 || sample == 0x102 || sample == 0x304; }));
+    EXPECT_TRUE(
+        std::ranges::all_of(heard, [](int sample) { return sample == 0 || sample == 0x102 || sample == 0x304; }));
 
     listener.reset();
     for (int block = 0; block < 10; ++block)

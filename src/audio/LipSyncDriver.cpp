@@ -4,6 +4,8 @@
 #include "audio/VisemeTable.h"
 #include "common/Messages.h"
 #include "common/Paths.h"
+#include "common/RegistryHelper.h"
+#include "components/capture/CaptureDeviceEnum.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Log.h"
 #include "platform/base/Ticker.h"
@@ -28,7 +30,7 @@ constexpr int kRestartPauseMs = 1000;
 
 int PreferredDevice()
 {
-    return 0;
+    return std::max(CCaptureDeviceEnum().FindWaveInDevice(CRegistryHelper::GetRecordDevice()), 0);
 }
 
 } // namespace

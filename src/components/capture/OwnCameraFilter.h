@@ -3,7 +3,7 @@
 
 #include "components/capture/CaptureFilter.h"
 #include "components/vircam/FrameStore.h"
-#include "components/vircam/Ticker.h"
+#include "platform/base/Ticker.h"
 
 #include <optional>
 

@@ -2,7 +2,7 @@
 #include "content/ChunkFile.h"
 
 #include "audio/WaveBuffer.h"
-#include "platform/base/Folders.h"
+#include "common/Paths.h"
 
 #include <cerrno>
 #include <spawn.h>
@@ -58,7 +58,7 @@ bool CChunkFile::ConvertWavToAmr(std::string_view tag, CWaveBuffer* wave, uint32
         return true;
     const CTempFile wav("ZQWAV", ".wav");
     const CTempFile amr("ZQAMR", ".amr");
-    const std::string converter = FindIgnoringCase(FolderOf(ProgramPath()) + "converter.exe");
+    const std::string converter = GetProgramFile("converter.exe");
     return wave->SaveWav(wav.Path().c_str(), WAVE_FORMAT_8M16) &&
            RunToEnd({converter, "wav2amr", wav.Path(), amr.Path(), "MR122"}) &&
            WriteFileAsRecord(tag, amr.Path(), type);

@@ -9,6 +9,7 @@
 #include "common/ResourceLoader.h"
 #include "platform/base/Files.h"
 #include "platform/base/Text.h"
+#include "video/sharing/MediaSharingPage.h"
 
 #include <utility>
 
@@ -146,6 +147,7 @@ void CSkypeVVDlg::RegisterHotKeys()
 void CSkypeVVDlg::CreatePages()
 {
     m_pSheet = std::make_unique<CMyPropertySheet>("MyPropertySheet", this, 0);
+    m_pPages[kSourceMedia] = std::make_unique<CMediaSharingPage>("Media", IDI_TAB_MEDIA, &m_session);
 
     m_session.m_languageTable.AddLanguageListener(this);
     for (const auto& page : m_pPages) {

@@ -3,7 +3,6 @@
 #include "platform/screen/Screen.h"
 #include "platform/screen/XConnection.h"
 
-#include <algorithm>
 #include <array>
 #include <vector>
 #include <xcb/shape.h>
@@ -69,12 +68,7 @@ struct CScreenMarks::Impl {
 
     void Show(xcb_window_t window, const CRect& place)
     {
-        const int values[] = {place.left, place.top, std::max(place.Width(), 1), std::max(place.Height(), 1),
-                              XCB_STACK_MODE_ABOVE};
-        xcb_configure_window(x, window,
-                             XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH |
-                                 XCB_CONFIG_WINDOW_HEIGHT | XCB_CONFIG_WINDOW_STACK_MODE,
-                             values);
+        x.PlaceOnTop(window, place);
         xcb_map_window(x, window);
     }
 

@@ -1,5 +1,7 @@
 #include "platform/screen/XConnection.h"
 
+#include <algorithm>
+
 CXConnection::CXConnection()
 {
     int number = 0;
@@ -23,6 +25,15 @@ bool CXConnection::Has(xcb_extension_t& extension) const
 {
     const xcb_query_extension_reply_t* data = xcb_get_extension_data(*this, &extension);
     return data && data->present;
+}
+
+void CXConnection::PlaceOnTop(xcb_window_t window, const CRect& place) const
+{
+    constexpr uint16_t kFields = XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH |
+                                 XCB_CONFIG_WINDOW_HEIGHT | XCB_CONFIG_WINDOW_STACK_MODE;
+    const int values[] = {place.left, place.top, std::max(place.Width(), 1), std::max(place.Height(), 1),
+                          XCB_STACK_MODE_ABOVE};
+    xcb_configure_window(*this, window, kFields, values);
 }
 
 void CXConnection::Sync() const

@@ -1,6 +1,7 @@
 // A connection to the X server. Private to this folder.
 #pragma once
 
+#include "platform/base/Geometry.h"
 #include "platform/base/Handle.h"
 
 #include <cstdlib>
@@ -35,6 +36,9 @@ public:
     }
 
     bool Has(xcb_extension_t& extension) const;
+
+    /// For a window that the window manager leaves alone. It stays at least a pixel wide and high.
+    void PlaceOnTop(xcb_window_t window, const CRect& place) const;
 
     /// Returns once the server has done everything that was sent.
     void Sync() const;

@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <algorithm>
+#include <span>
 
 namespace {
 
@@ -161,6 +163,10 @@ void CStatic::SetBitmap(const CIcon& bitmap)
 void CStatic::SetPixels(const CPixelView& view)
 {
     const size_t size = view.pixels && view.height > 0 ? size_t(view.stride) * view.height : 0;
+    // Repainting this control repaints its parent, which may answer by setting the same picture again.
+    if (view.width == m_view.width && view.bottomUp == m_view.bottomUp &&
+        std::ranges::equal(m_pixels, std::span(view.pixels, size)))
+        return;
     m_pixels.assign(view.pixels, view.pixels + size);
     m_view = view;
     m_view.pixels = m_pixels.data();

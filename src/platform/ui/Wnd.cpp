@@ -377,8 +377,9 @@ void CWnd::SetIcon(const CIcon& icon, bool big)
 
 void CWnd::SetCursor(Cursor cursor)
 {
+    constexpr Qt::CursorShape kShapes[] = {Qt::ArrowCursor, Qt::PointingHandCursor, Qt::SizeAllCursor};
     if (m_pImpl)
-        m_pImpl->widget->setCursor(cursor == Cursor::Hand ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        m_pImpl->widget->setCursor(kShapes[static_cast<int>(cursor)]);
 }
 
 void CWnd::DragAcceptFiles()

@@ -19,7 +19,7 @@
 class QWidget;
 
 enum ShowCommand { SW_HIDE, SW_SHOW, SW_MINIMIZE, SW_RESTORE };
-enum class Cursor { Arrow, Hand };
+enum class Cursor { Arrow, Hand, SizeAll };
 
 using HDROP = struct DropTag*;
 /// The paths of a drop. It can be read until the next drop is made.

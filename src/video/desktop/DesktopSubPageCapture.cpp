@@ -1,0 +1,164 @@
+// The desktop sub-page: starting and stopping a capture, and its frames.
+#include "video/desktop/DesktopSubPage.h"
+
+#include "common/Messages.h"
+#include "components/vircam/FrameStore.h"
+#include "components/vircam/ZQVirDev.h"
+#include "session/SkypeSession.h"
+
+namespace {
+
+constexpr int kLeastColorDepth = 16;
+
+std::optional<CPoint> PointerWithin(const CRect& area)
+{
+    const CPoint pointer = PointerOnScreen();
+    if (!area.Contains(pointer))
+        return std::nullopt;
+    return CPoint{pointer.x - area.left, pointer.y - area.top};
+}
+
+} // namespace
+
+void CDesktopSubPage::OnCaptureMessage(UINT message, WPARAM wParam)
+{
+    if (m_pOwner->m_bCaptureRepeatable && m_lastKind == CaptureKind::Window && !m_pSelector->IsTargetValid())
+        SetRepeatable(false);
+
+    switch (message) {
+    case WM_CAPTURE_WINDOW:
+        m_lastKind = CaptureKind::Window;
+        m_pSelector->StartWindowSelect();
+        break;
+    case WM_CAPTURE_REGION:
+        m_lastKind = CaptureKind::Region;
+        m_pSelector->StartRegionSelect();
+        break;
+    case WM_CAPTURE_FULLSCREEN:
+        m_lastKind = CaptureKind::FullScreen;
+        m_pSelector->SelectFullScreen();
+        break;
+    case WM_CAPTURE_REPEAT:
+        if (m_lastKind != CaptureKind::None) {
+            OnStop();
+            m_pSelector->RepeatCapture();
+        }
+        break;
+    case WM_CAPTURE_TARGETSET:
+        OnTargetSet();
+        break;
+
+    // What the grabber posted may arrive after the capture has stopped.
+    case WM_CAPTURE_FRAME:
+        if (m_pSelector->IsCapturing())
+            OnCaptureFrame();
+        break;
+    case WM_CAPTURE_TARGETHIDDEN:
+    case WM_CAPTURE_TARGETSHOWN:
+        if (m_pSelector->IsCapturing()) {
+            m_bLogoState = message == WM_CAPTURE_TARGETHIDDEN;
+            ShowLogo(m_bLogoState);
+        }
+        break;
+
+    case WM_LBUTTONDOWN:
+        m_pSelector->BeginFrameDrag(static_cast<int>(wParam));
+        break;
+    case WM_LBUTTONUP:
+        m_pSelector->EndFrameDrag();
+        break;
+
+    case WM_CAPTURE_STOP:
+        PostMessage(WM_DESKTOP_STOP);
+        break;
+    case WM_DESKTOP_STOP:
+        OnStop();
+        ::PostMessage(m_pOwner->m_hMainWnd, WM_SYSCOMMAND, SC_RESTORE);
+        break;
+    case WM_SOURCE_OFF:
+        EndCapture();
+        ResetOutput();
+        break;
+    }
+}
+
+void CDesktopSubPage::OnTargetSet()
+{
+    if (!m_pSelector->StartCapture()) {
+        SetRepeatable(false);
+        PostMessage(WM_DESKTOP_STOP);
+        return;
+    }
+    m_bLogoState = false;
+    SetRepeatable(true);
+    m_btnStop.EnableWindow();
+    m_pOwner->m_bCaptureRunning = true;
+
+    // A format chosen by hand is given again only when a source that was switched off has reset the device since.
+    AutoSize();
+    const OutputMode wanted = {OutputSizeOf(m_sizeIndex), static_cast<double>(FrameRateFor())};
+    if (m_bAuto || VirtualCameraFrames().GetMode() != wanted)
+        ApplyOutput();
+
+    UpdateControls();
+    ::PostMessage(m_pOwner->m_hMainWnd, WM_SYSCOMMAND, SC_MINIMIZE);
+}
+
+void CDesktopSubPage::OnCaptureFrame()
+{
+    if (ScreenColorDepth() < kLeastColorDepth)
+        return AbortCapture("ID_MAIN_COLORDEPTH_MSG");
+    if (!m_pOwner->IsAttached())
+        return AbortCapture("ID_SKYPE_NOTAVAILABLE_MSG");
+    m_bLogoState = false;
+
+    const CaptureFrame& frame = m_pSelector->GetFrame();
+    if (!frame.bitmap || !frame.bitmap->Pixels())
+        return;
+    const CScreenBitmap& bitmap = *frame.bitmap;
+    const ImageRecord screen = WrapScreenPixels(bitmap.Pixels(), bitmap.Size(), bitmap.Stride(), bitmap.BitsPerPixel());
+    const ImageRecord* canvas = m_composer.Compose(screen, PointerWithin(frame.copied), OutputSizeOf(m_sizeIndex),
+                                                   m_pOwner->m_bHighQualityImage);
+    if (!canvas)
+        return;
+
+    if (m_pOwner->m_bVideoOutputOn)
+        ZQVirDev_SubmitFrame(canvas, true);
+    m_staticPreview.ShowFrame(*canvas, true);
+}
+
+/// Stops at once, so that frames which arrive beneath the message box do not open another.
+void CDesktopSubPage::AbortCapture(const std::string& messageKey)
+{
+    PostMessage(WM_DESKTOP_STOP);
+    OnStop();
+    m_pOwner->ShowMessage(GetSafeHwnd(), messageKey);
+}
+
+void CDesktopSubPage::OnStop()
+{
+    EndCapture();
+    ShowLogo(true);
+}
+
+void CDesktopSubPage::EndCapture()
+{
+    m_pSelector->StopCapture();
+    m_bLogoState = true;
+    m_btnStop.EnableWindow(false);
+    m_pOwner->m_bCaptureRunning = false;
+}
+
+void CDesktopSubPage::SetRepeatable(bool repeatable)
+{
+    m_pOwner->m_bCaptureRepeatable = repeatable;
+    EnableDlgItem(IDC_CAPTURE_REPEAT, repeatable);
+}
+
+void CDesktopSubPage::ShowLogo(bool show)
+{
+    if (!show || !ImageIsValid(&m_logo))
+        return;
+    m_staticPreview.ShowSmoothly(m_logo);
+    ZQVirDev_SubmitFrame(&m_logo, false);
+}

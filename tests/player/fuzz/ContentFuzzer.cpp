@@ -1,7 +1,9 @@
 // Gives any bytes to everything that reads content files: the index, the thumbnails, the player, packages, the
 // converter.
+#include "content/ContentIndex.h"
 #include "content/ModelConverter.h"
 #include "content/Package.h"
+#include "content/Thumbnail.h"
 #include "platform/base/Clock.h"
 #include "player/ScriptPlayback.h"
 #include "player/face/FaceRenderer.h"
@@ -10,6 +12,16 @@
 #include <cstdlib>
 
 namespace {
+
+void Browse(const CTempFolder& folder, std::string_view content)
+{
+    CThumbnail loader([] { return 32; });
+    for (const char* name : {"a.vvm", "a.vvs", "a.pak"})
+        loader.LoadData(folder.Write(name, content), 40, 30);
+    std::string tip;
+    loader.GetTipText(folder.Path("a.vvm"), tip);
+    CContentIndex::SetStringRecord(folder.Path("a.vvm"), "s03", tip, true, "");
+}
 
 void PlayModel(const std::string& path)
 {
@@ -46,6 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string path = folder.Write("content", AsText({data, size}));
     const std::string copy = folder.Path("copy");
 
+    Browse(folder, AsText({data, size}));
     PlayModel(path);
     PlayScript(path, copy);
     ConvertModelForImport(path, copy, 98, 320, 240, 0);

@@ -184,6 +184,7 @@ void CSkypeVVDlg::ShutdownPlayers()
     m_session.m_bClosing = true;
     m_session.m_languageTable.ClearEntries();
     m_session.m_pPreviewDlg.reset();
+    m_pAboutDlg.reset();
 
     for (auto* subPage : {&m_session.m_pMediaSubPage, &m_session.m_pDesktopSubPage}) {
         if (*subPage)

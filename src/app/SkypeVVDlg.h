@@ -74,7 +74,9 @@ private:
     // The controls below the pages: SkypeVVDlgControls.cpp
     void InitControls();
     void UpdateLanguage() override;
+    void OnSettingsButton();
     void OnHelpButton();
+    void ShowAboutBox();
     void OnCallButton();
     void OnVideoOnOff();
     void StepSlider(CSliderCtrl& slider, bool up);
@@ -82,6 +84,7 @@ private:
     CSkypeSession m_session;
     CSkypeEventSink m_eventSink;
     CTrayIcon m_trayIcon;
+    std::unique_ptr<CDialog> m_pAboutDlg;
     std::unique_ptr<CMyPropertySheet> m_pSheet;
     std::array<std::unique_ptr<CMyPropertyPage>, kSourceCount> m_pPages;
 

@@ -1,7 +1,9 @@
 // The main dialog: the controls below the pages, and their texts.
 #include "app/SkypeVVDlg.h"
 
+#include "app/AboutDlg.h"
 #include "app/ControlRules.h"
+#include "app/settings/SettingDlg.h"
 #include "common/Paths.h"
 #include "common/ResourceLoader.h"
 #include "common/WebPages.h"
@@ -107,6 +109,28 @@ void CSkypeVVDlg::UpdateLanguage()
     }
 }
 
+void CSkypeVVDlg::OnSettingsButton()
+{
+    CSettingDlg dialog(this, m_session);
+    if (dialog.DoModal() != IDOK) {
+        m_session.m_languageTable.SetLanguageColumn(LanguageColumnFor(m_session.m_iLanguageID));
+        return;
+    }
+
+    dialog.GetSettingData().Store(m_session);
+    if (m_session.m_iVideoSource == kSourceWebCamera) {
+        // So that it opens the camera that is now chosen.
+        PostToPage(kSourceWebCamera, WM_WEBCAM_OFF);
+        PostToPage(kSourceWebCamera, WM_WEBCAM_ON);
+    }
+}
+
+void CSkypeVVDlg::ShowAboutBox()
+{
+    m_pAboutDlg = std::make_unique<CAboutDlg>(this, m_session);
+    m_pAboutDlg->ShowWindow(SW_SHOW);
+}
+
 void CSkypeVVDlg::OnHelpButton()
 {
     std::optional<CMenu> menu = CResourceLoader::LoadMenu(IDR_HELP_MENU);
@@ -117,6 +141,8 @@ void CSkypeVVDlg::OnHelpButton()
         popup->ModifyMenu(item.command, m_session.m_languageTable.GetLanguageText(item.textKey));
 
     const int command = popup->TrackPopupMenu(GetCursorPos(), this);
+    if (command == ID_HELP_ABOUT)
+        ShowAboutBox();
     for (const auto& item : kHelpItems) {
         if (item.command == command && item.page != 0)
             OpenWebPage(item.page, m_session.m_iLanguageID);

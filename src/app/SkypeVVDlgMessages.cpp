@@ -10,6 +10,10 @@ LRESULT CSkypeVVDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_COPYDATA:
         OnHandOver(*reinterpret_cast<const std::string*>(lParam));
         break;
+    case WM_ABOUT_CLOSED:
+        if (wParam == 0)
+            m_pAboutDlg.reset();
+        break;
     case WM_EXIT_APP:
         ShutdownPlayers();
         return 0;
@@ -54,6 +58,8 @@ void CSkypeVVDlg::OnCommand(int id, int)
         return;
     case ID_TRAY_QUIT:
         return AskToQuit();
+    case IDC_SETTINGS:
+        return OnSettingsButton();
     case IDC_CALL:
         return OnCallButton();
     case IDC_HELP:

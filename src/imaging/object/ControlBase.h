@@ -7,7 +7,11 @@
 class CControlBase : public CObject {
 public:
     CObject* GetObject() const { return m_pkObject; }
-    virtual CObject* SetObject(CObject* object) { return m_pkObject = object; }
+    virtual CObject* SetObject(CObject* object)
+    {
+        m_pkObject = object;
+        return object;
+    }
 
     /// Runs before the world matrix of a spatial object is formed; true when it wrote the local one.
     virtual bool UpdateTransform(float /*time*/) { return false; }

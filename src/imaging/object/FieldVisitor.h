@@ -65,6 +65,15 @@ public:
             Elements(array, std::max<int64_t>(count, 0));
     }
 
+    /// A count, a presence word, and the elements when the array has any.
+    template <class T>
+    void OptionalArray(std::vector<T>& array)
+    {
+        int32_t count = array.size();
+        Value(count);
+        OptionalElements(array, count);
+    }
+
     /// For each array, its count and its elements.
     template <class... T>
     void Arrays(std::vector<T>&... arrays)

@@ -196,6 +196,12 @@ bool CObject::Register(ObjectStream& stream)
     return true;
 }
 
+bool CObject::RegisterWith(ObjectStream& stream, const CObject* owned)
+{
+    const bool ownedIsNew = !stream.IsRegistered(owned);
+    return CObject::Register(stream) && ownedIsNew;
+}
+
 void CObject::Save(ObjectStream& stream)
 {
     stream.WriteString(GetRTTI()->name);

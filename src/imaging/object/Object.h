@@ -109,6 +109,8 @@ protected:
     virtual void VisitFields(CFieldVisitor& fields);
     /// Gives `clone`, an object of this class, copies of what this object owns.
     virtual void CopyOwned(CObject& clone, CCopyMap& map);
+    /// As Register, but also false when `owned` was registered before.
+    bool RegisterWith(ObjectStream& stream, const CObject* owned);
 
 private:
     bool Matches(const char* name, const ClassRecord* type, bool derived) const;

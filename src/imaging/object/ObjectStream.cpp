@@ -68,6 +68,18 @@ CObject* ObjectStream::LoadObject(SmartPointer<CObject> object)
     return link.object;
 }
 
+void ObjectStream::RegisterUnowned(CObject& object)
+{
+    constexpr int kMaxDepth = 8;
+    if (m_iUnownedDepth == kMaxDepth)
+        return m_waiting.push_back(&object);
+    ++m_iUnownedDepth;
+    object.Register(*this);
+    for (; m_iUnownedDepth == 1 && !m_waiting.empty(); m_waiting.pop_front())
+        m_waiting.front()->Register(*this);
+    --m_iUnownedDepth;
+}
+
 std::string ObjectStream::ResolveLinkFile(std::string_view name) const
 {
     std::string path(name);

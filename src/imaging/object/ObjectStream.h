@@ -100,6 +100,10 @@ public:
     CObject* LoadObject(SmartPointer<CObject> object);
     std::deque<LinkRecord>& GetLinkRecords() { return m_linkRecords; }
 
+    bool IsRegistered(const CObject* object) const { return m_linkMap.contains(GetLinkId(object)); }
+    /// Registers an object that the caller does not own. Such references can chain without end, so beyond a few
+    /// levels the object waits until the outermost call has done its own.
+    void RegisterUnowned(CObject& object);
     void AddToSaveList(CObject* object) { m_saveList.push_back(object); }
     const std::vector<CObject*>& GetSaveList() const { return m_saveList; }
 
@@ -114,6 +118,8 @@ private:
     std::unordered_map<uint32_t, LinkRecord*> m_linkMap;
     std::deque<LinkRecord> m_linkRecords; // a deque, so that the map's pointers stay valid
     std::vector<CObject*> m_saveList;
+    std::deque<CObject*> m_waiting; ///< to be registered
+    int m_iUnownedDepth = 0;
     std::string m_strFolder;
     ByteSpan m_input;
     size_t m_uiPosition = 0;

@@ -59,11 +59,7 @@ template <class T>
 class WeakPointer {
 public:
     WeakPointer() = default;
-    WeakPointer& operator=(T* object)
-    {
-        m_pAnchor = object ? object->GetAnchor() : nullptr;
-        return *this;
-    }
+    WeakPointer(T* object) : m_pAnchor(object ? object->GetAnchor() : nullptr) {}
 
     T* Get() const { return m_pAnchor ? static_cast<T*>(*m_pAnchor) : nullptr; }
     T* operator->() const { return Get(); }

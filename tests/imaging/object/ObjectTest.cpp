@@ -75,7 +75,7 @@ TEST(Object, LivesUntilItsLastCountedReferenceGoes)
     WeakPointer<CRawData> watched;
     {
         const auto element = Element("");
-        watched = element;
+        watched = element.Get();
         owner->AttachCustomData(element);
         owner->AttachCustomData(element);
         EXPECT_EQ(element->GetReferenceCount(), 2);

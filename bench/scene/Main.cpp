@@ -1,0 +1,189 @@
+// How the scene library's work grows: ten times the elements may cost at most fifteen times as much.
+#include "Bench.h"
+#include "imaging/object/StreamFile.h"
+#include "platform/base/Text.h"
+#include "scene/RegisterClasses.h"
+#include "scene/control/BoneSkinControl.h"
+#include "scene/control/MorphControl.h"
+#include "scene/control/ParticleControl.h"
+#include "scene/control/SkinBoneControl.h"
+#include "scene/geometry/TriMesh.h"
+
+#include <cstdlib>
+
+namespace {
+
+constexpr int kGrowth = 10;
+constexpr double kLimit = 15;
+constexpr int kVertices = 3000;
+constexpr int kNodes = 500;
+constexpr int kBones = 20;
+constexpr int kTurns = 3;
+
+using Scene = SmartPointer<CNode>;
+
+/// A root with one strip of triangles.
+Scene MakeMesh(int vertices)
+{
+    const auto mesh = MakeObject<CTriMesh>();
+    mesh->SetVertexQuantity(vertices);
+    mesh->SetNormalQuantity(vertices);
+    mesh->m_iTriangleQuantity = vertices - 2;
+    for (int vertex = 0; vertex < vertices; ++vertex)
+        mesh->m_kXYZ[vertex] = {0.5f * vertex, 1.0f * (vertex % 2), 0};
+    for (int corner = 0; corner < 3 * mesh->m_iTriangleQuantity; ++corner)
+        mesh->XYZTriIndexBuffer().push_back(corner / 3 + corner % 3);
+    mesh->NormalTriIndexBuffer() = mesh->XYZTriIndexBuffer();
+
+    const auto root = MakeObject<CNode>();
+    root->AttachChild(mesh);
+    return root;
+}
+
+/// All under one root, which is the worst case for its slots.
+Scene MakeNodes(int nodes)
+{
+    const auto root = MakeObject<CNode>();
+    for (int node = 0; node < nodes; ++node)
+        root->AttachChild(new CNode);
+    return root;
+}
+
+/// Puts a controller on the mesh, and turns the normals off so that they do not hide its cost.
+template <class Control>
+Control* Deform(CNode* root)
+{
+    CTriMesh* mesh = DynamicCast<CTriMesh>(root->GetChild(0));
+    mesh->m_bNormalsWanted = false;
+    auto* control = new Control;
+    mesh->AttachControl(control);
+    return control;
+}
+
+/// Adds the bones, and gives each vertex two of them.
+void ForEachInfluence(CNode* root, int vertices, const std::function<void(CNode*, int)>& add)
+{
+    std::vector<CNode*> bones;
+    for (int bone = 0; bone < kBones; ++bone)
+        root->AttachChild(bones.emplace_back(new CNode));
+    for (int vertex = 0; vertex < vertices; ++vertex)
+        for (const int bone : {vertex, vertex + 1})
+            add(bones[bone % kBones], vertex);
+}
+
+Scene MakeMorph(int vertices)
+{
+    const Scene root = MakeMesh(vertices);
+    auto* morph = Deform<CMorphControl>(root);
+    morph->m_akDelta.assign(vertices, CVector3::ONE);
+    morph->m_afWeight = morph->m_afKeyTime = {0.5f};
+    return root;
+}
+
+Scene MakeBoneSkin(int vertices)
+{
+    const Scene root = MakeMesh(vertices);
+    auto* skin = Deform<CBoneSkinControl>(root);
+    ForEachInfluence(root, vertices,
+                     [skin](CNode* bone, int v) { skin->AddInfluence(bone, v, 0.5f, CMatrix4::IDENTITY); });
+    skin->RebuildVertexTables();
+    return root;
+}
+
+Scene MakeSkinBone(int vertices)
+{
+    const Scene root = MakeMesh(vertices);
+    auto* skin = Deform<CSkinBoneControl>(root);
+    ForEachInfluence(root, vertices,
+                     [skin](CNode* bone, int v) { skin->AddInfluence(v, bone, 0.5f, CMatrix4::IDENTITY); });
+    return root;
+}
+
+/// An emitter that refills every slot as soon as it is free.
+Scene MakeParticles(int count)
+{
+    const auto particles = MakeObject<CParticles>();
+    particles->SetParticleQuantity(count);
+    auto* emitter = new CParticleControl;
+    emitter->m_iRepeatType = REPEAT_WRAP;
+    emitter->m_fEmitRate = count;
+    emitter->m_fTurbulence = 100;
+    particles->AttachControl(emitter);
+
+    const auto root = MakeObject<CNode>();
+    root->AttachChild(particles);
+    return root;
+}
+
+double TimeUpdate(CNode& root)
+{
+    float time = 0;
+    return CpuSecondsPerCall([&] {
+        root.UpdateWorldTransform(++time);
+        root.Update(time);
+        root.UpdateBound();
+    });
+}
+
+double TimeSave(CNode& root)
+{
+    return CpuSecondsPerCall([&] { SaveObjects(root); });
+}
+
+double TimeLoad(CNode& root)
+{
+    const Bytes bytes = SaveObjects(root);
+    return CpuSecondsPerCall([&] {
+        if (!LoadObjects(bytes, ""))
+            std::abort();
+    });
+}
+
+double TimeCopy(CNode& root)
+{
+    return CpuSecondsPerCall([&] {
+        CCopyMap map;
+        root.Copy(map);
+    });
+}
+
+} // namespace
+
+int main()
+{
+    RegisterAllClasses();
+    const struct {
+        const char* work;
+        const char* elements;
+        int count;
+        Scene (*make)(int);
+        double (*time)(CNode&);
+    } cases[] = {
+        {"update", "vertices", kVertices, MakeMesh, TimeUpdate},
+        {"save", "vertices", kVertices, MakeMesh, TimeSave},
+        {"load", "vertices", kVertices, MakeMesh, TimeLoad},
+        {"copy", "vertices", kVertices, MakeMesh, TimeCopy},
+        {"update", "nodes", kNodes, MakeNodes, TimeUpdate},
+        {"save", "nodes", kNodes, MakeNodes, TimeSave},
+        {"load", "nodes", kNodes, MakeNodes, TimeLoad},
+        {"copy", "nodes", kNodes, MakeNodes, TimeCopy},
+        {"morph", "vertices", kVertices, MakeMorph, TimeUpdate},
+        {"skin by bone", "vertices", kVertices, MakeBoneSkin, TimeUpdate},
+        {"skin by vertex", "vertices", kVertices, MakeSkinBone, TimeUpdate},
+        {"emit and move", "particles", kVertices, MakeParticles, TimeUpdate},
+    };
+
+    CReport report;
+    for (const auto& [work, elements, count, make, time] : cases) {
+        // In turns, so that a busy moment of the machine does not fall on one size only.
+        const Scene small = make(count), large = make(kGrowth * count);
+        double few = INFINITY, many = INFINITY;
+        for (int turn = 0; turn < kTurns; ++turn) {
+            few = std::min(few, time(*small));
+            many = std::min(many, time(*large));
+        }
+        report.Ratio(Format("%s, %d %s", work, kGrowth * count, elements), many, Format("%d %s", count, elements), few,
+                     kLimit);
+    }
+    return report.ExitCode();
+}

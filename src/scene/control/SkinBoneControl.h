@@ -1,0 +1,30 @@
+// Skinning that is organised by vertex, and blends the positions that the bones give it. A vertex without influences
+// ends at the origin. The bones stay the same through copies and broadcasts.
+#pragma once
+
+#include "scene/control/Control.h"
+#include "scene/tree/Spatial.h"
+
+#include <map>
+
+struct SkinInfluence {
+    WeakPointer<CSpatial> m_pkBone;
+    float m_fWeight = 0;
+    CMatrix4 m_kBoneSpace; ///< from the geometry's model space into the bone's space
+};
+
+class CSkinBoneControl : public CObjectClass<CSkinBoneControl, CControl, "CSkinBoneControl"> {
+public:
+    void AddInfluence(uint32_t vertex, CSpatial* bone, float weight, const CMatrix4& boneSpace);
+    void Clear() { m_kVertexMap.clear(); }
+
+    bool Update(float time) override;
+
+    void Fields(CFieldVisitor& fields);
+    bool IsValid() const override;
+    bool Broadcast(CObject* root) override { return root && CControl::Broadcast(root); }
+    uint32_t GetMemoryUsed() const override { return CControl::GetMemoryUsed() + 16; }
+
+private:
+    std::map<uint32_t, std::vector<SkinInfluence>> m_kVertexMap;
+};

@@ -1,0 +1,30 @@
+// One texture-coordinate channel of a triangle mesh.
+#pragma once
+
+#include "imaging/object/ObjectClass.h"
+#include "scene/geometry/GeomArray.h"
+#include "scene/math/Vector.h"
+
+class CTriMeshUVWMap : public CObjectClass<CTriMeshUVWMap, CObject, "CTriMeshUVWMap"> {
+public:
+    /// Each replaces its array by a zeroed one; a count below 1 gives false and changes nothing.
+    bool SetUVWQuantity(int count) { return m_kUVW.TrySetQuantity(count); }
+    bool SetTriangleQuantity(int count) { return m_kUVWTriIndex.TrySetQuantity(int64_t{3} * count); }
+    bool SetVertexMapQuantity(int count) { return m_kVertexUVWMap.TrySetQuantity(count); }
+    int32_t GetTriangleQuantity() const { return m_kUVWTriIndex.size() / 3; }
+
+    CGeomArray<CVector3>& UVWBuffer() { return m_kUVW; }
+    /// Indices into UVWBuffer: one for each vertex, and three for each triangle.
+    CGeomArray<int32_t>& VertexUVWMap() { return m_kVertexUVWMap; }
+    CGeomArray<int32_t>& UVWTriIndexBuffer() { return m_kUVWTriIndex; }
+
+    void Fields(CFieldVisitor& fields);
+    bool IsValid() const override;
+    uint32_t GetMemoryUsed() const override;
+    void WriteHTML(const std::string& folder, HtmlDocument& page) override;
+
+private:
+    CGeomArray<CVector3> m_kUVW;
+    CGeomArray<int32_t> m_kVertexUVWMap;
+    CGeomArray<int32_t> m_kUVWTriIndex;
+};

@@ -1,0 +1,88 @@
+#include "scene/tree/Node.h"
+
+#include "imaging/object/HtmlPage.h"
+#include "platform/base/Text.h"
+
+namespace {
+
+constexpr const char* kCharsetLine = R"(<meta http-equiv="Content-Type" content="text/html; charset=big5">)";
+
+void SaveLines(const std::string& path, std::initializer_list<std::string> lines)
+{
+    HtmlDocument document;
+    for (const std::string& line : lines)
+        document.AddLine(line);
+    document.SaveToFile(path);
+}
+
+/// A name inside a string of the script, which then shows it as HTML. The escapes are numeric because a backslash can
+/// be the second byte of a Big5 character, and would then leave a quote behind it bare.
+std::string ScriptEscape(const std::string& name)
+{
+    std::string escaped;
+    for (const unsigned char character : HtmlEscape(name))
+        escaped += character < ' ' || character == '\\' ? Format("\\x%02x", character) : std::string(1, character);
+    return escaped;
+}
+
+std::string FolderCall(const CNode& node)
+{
+    return "gFld(\"" + ScriptEscape(node.GetName()) + "\", \"" + node.GetHTMLFileName() + " target=mainFrame\")";
+}
+
+/// Lists the nodes breadth first, so that each is inserted into one that exists.
+std::string TreeScript(const CNode& root)
+{
+    std::string script = Format("\nNode%u = %s;\n", root.GetID(), FolderCall(root).c_str());
+    std::vector<const CNode*> nodes{&root};
+    for (size_t next = 0; next < nodes.size(); ++next) {
+        const CNode* parent = nodes[next];
+        for (int slot = 0; slot < parent->GetChildQuantity(); ++slot) {
+            if (const CNode* node = DynamicCast<CNode>(parent->GetChild(slot))) {
+                script +=
+                    Format("Node%u = insFld(Node%u, %s);\n", node->GetID(), parent->GetID(), FolderCall(*node).c_str());
+                nodes.push_back(node);
+            }
+        }
+    }
+    return script + Format("initializeDocument(Node%u)\n", root.GetID());
+}
+
+} // namespace
+
+void CNode::WriteTreeView(const std::string& folder)
+{
+    SaveLines(folder + "Index.htm",
+              {
+                  "<html>",
+                  "<head>",
+                  "<title>ZQLumenar TreeView</title>",
+                  kCharsetLine,
+                  "</head>",
+                  R"(<frameset cols="300,*" frameborder="YES" border="1" framespacing="0" rows="*">)",
+                  R"(<frame name="leftFrame" scrolling="auto" src="TreeView.htm">)",
+                  R"(<frame name="mainFrame" src=")" + GetHTMLFileName() + "\">",
+                  "</frameset>",
+                  "<noframes>",
+                  R"(<body bgcolor="#FFFFFF">)",
+                  "</body>",
+                  "</noframes>",
+                  "</html>",
+              });
+    SaveLines(folder + "TreeView.htm", {
+                                           "<html>",
+                                           "<head>",
+                                           "<title>\xA4\xBA\xAE\x65</title>", // "contents" in Big5
+                                           kCharsetLine,
+                                           R"(<script language="JavaScript" src="TreeView.js">)",
+                                           "</script>",
+                                           "</head>",
+                                           R"(<body bgcolor="#FFFFFF">)",
+                                           R"(<script language="JavaScript">)",
+                                           "<!--" + TreeScript(*this) + "-->",
+                                           "</script>",
+                                           "</body>",
+                                           "</html>",
+                                       });
+    HtmlDocument().SaveLinkedPage(folder, *this);
+}

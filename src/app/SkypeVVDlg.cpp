@@ -79,6 +79,9 @@ bool CSkypeVVDlg::OnInitDialog()
     m_session.m_languageTable.NotifyListeners();
     CreateTrayIcon();
 
+    // Only now, so that a failed check shows its message and no half-made window.
+    ShowWindow(SW_SHOW);
+    SetForegroundWindow();
     RequestAttach();
     return true;
 }

@@ -98,7 +98,8 @@ void CSkypeVVDlg::OnAttachSuccess()
 
     if (!IsSkypeVersionSupported(m_session.GetClientVersion())) {
         if (!m_session.IsAttached())
-            return; // not too old but gone, and the link is about to say so
+            return;          // not too old but gone, and the link is about to say so
+        m_session.Destroy(); // its devices were never noted, so the exit must not "restore" them
         waitCursor.reset();
         m_session.ShowMessage(GetSafeHwnd(), "ID_SKYPE_VERSIONCHK_MSG");
         PostAfterModalLoops(GetSafeHwnd(), WM_EXIT_APP);

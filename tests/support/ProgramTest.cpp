@@ -3,6 +3,7 @@
 #include "platform/base/Files.h"
 #include "platform/base/Folders.h"
 #include "platform/base/Text.h"
+#include "platform/registry/Registry.h"
 
 #include <csignal>
 #include <pwd.h>
@@ -20,12 +21,6 @@ void Require(bool condition, const std::string& awaited)
 {
     if (!condition)
         throw std::runtime_error("waited in vain for " + awaited);
-}
-
-void Write(const std::string& path, const std::string& content)
-{
-    CreateFolders(FolderOf(path));
-    ASSERT_TRUE(ReplaceFile(path, content));
 }
 
 } // namespace
@@ -50,7 +45,8 @@ void CProgramTest::TearDown()
 
 void CProgramTest::Start(const Command& arguments)
 {
-    Command command = CUi::WithProbe({ProgramFolderPath("VV4Skype")});
+    Command command = CUi::WithProbe(m_environment);
+    command.push_back(ProgramFolderPath("VV4Skype"));
     command.insert(command.end(), arguments.begin(), arguments.end());
     m_log.emplace();
     m_program.emplace(command);
@@ -70,7 +66,7 @@ void CProgramTest::AwaitAttachment(int count)
             }),
             "the attachment");
     // Out of the way of the mouse.
-    RunCommand({"xdotool", "search", "--onlyvisible", "--class", "tSkMainForm", "windowmove", "0", "0"});
+    RunCommand({"xdotool", "search", "--onlyvisible", "--class", "tSkMainForm", "windowmove", "10", "40"});
 }
 
 void CProgramTest::StartAttached(const Command& arguments)
@@ -121,8 +117,7 @@ void CProgramTest::CloseMainWindow()
 
 void CProgramTest::SetMachineValue(const std::string& key, const std::string& name, const std::string& text)
 {
-    const std::string path = UserConfigFolder() + "VV4Skype/registry.ini";
-    Write(path, ReadFileText(path).value_or("") + "[HKEY_LOCAL_MACHINE\\" + key + "]\n" + name + "=" + text + "\n");
+    ASSERT_TRUE(WriteRegistryValue(HKEY_LOCAL_MACHINE, key, name, text));
 }
 
 void CProgramTest::SetProductValue(const std::string& name, const std::string& text)
@@ -140,7 +135,8 @@ void CProgramTest::WriteSettings(const std::vector<std::string>& lines, const st
     std::string content = "[Preference]\n";
     for (const std::string& line : lines)
         content += line + "\n";
-    Write(UserFolder(handle) + "pref.ini", content);
+    CreateFolders(UserFolder(handle));
+    ASSERT_TRUE(ReplaceFile(UserFolder(handle) + "pref.ini", content));
 }
 
 std::vector<std::string> CProgramTest::OpenedAddresses()

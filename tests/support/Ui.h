@@ -41,6 +41,7 @@ class CUi {
 public:
     /// `program` is the name of its file. It, or its parent, must have been started by a `WithProbe` command.
     explicit CUi(std::string program) : m_strProgram(std::move(program)) {}
+    /// The command may begin with words "NAME=value".
     static Command WithProbe(const Command& command);
 
     /// All that is on the screen now.

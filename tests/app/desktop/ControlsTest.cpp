@@ -1,0 +1,81 @@
+// The controls below the pages, and the web pages and the update check that go with them.
+#include "app/ResourceIds.h"
+#include "common/LanguageTable.h"
+#include "platform/base/Clock.h"
+#include "platform/base/Text.h"
+#include "support/Cameras.h"
+#include "support/HttpServer.h"
+#include "support/ProgramTest.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+namespace {
+
+class ControlsTest : public CProgramTest {
+protected:
+    void Click(int id) { m_ui.Click({kMainWindow, id}); }
+
+    static std::string AwaitOpened(size_t count)
+    {
+        EXPECT_TRUE(WaitUntil([=] { return OpenedAddresses().size() >= count; }));
+        return OpenedAddresses().at(count - 1);
+    }
+};
+
+TEST_F(ControlsTest, WithoutAWebServerEveryPageIsTheGuide)
+{
+    StartAttached();
+    EXPECT_EQ(AwaitOpened(1), ProgramFolderPath("guide.html"));
+    EXPECT_TRUE(FileExists(AwaitOpened(1)));
+    Click(IDC_HELP);
+    m_ui.Click(ID_HELP_SUPPORT);
+    EXPECT_EQ(AwaitOpened(2), ProgramFolderPath("guide.html"));
+}
+
+TEST_F(ControlsTest, AnnouncesANewVersionAndOpensTheServersPages)
+{
+    const CHttpServer server([](auto&) { return CHttpServer::Page("1\r\n2.1\r\nhttps://example.com/new?a=b\r\n"); });
+    SetProductValue("Web Server", server.Address());
+    SetProductValue("Language ID", "8");
+    SetProductValue("OEM", "a&b c");
+    StartAttached();
+    EXPECT_EQ(AwaitOpened(1), server.Address() + "/gettingstarted?lang=8");
+
+    EXPECT_EQ(m_ui.AnswerMessage(IDYES), Text("ID_MAIN_NEWVERSION_MSG", LanguageColumnFor(8)));
+    EXPECT_EQ(AwaitOpened(2), "https://example.com/new?a=b");
+    ASSERT_THAT(
+        server.Requests(),
+        ElementsAre(StartsWith("GET /function/installerupdate.asp?poid=a%26b%20c&ppid=460&plid=8&pvid=2.0.1 HTTP/")));
+    EXPECT_THAT(server.Requests()[0], HasSubstr("User-Agent: " + m_ui.Await(kMainWindow).text + "\r\n"));
+
+    const std::string link = server.Address() + "/templates/linkcount/linkcount.asp?lid=";
+    const std::pair<int, std::string> pages[] = {
+        {ID_HELP_CONTENTS, link + "QVBenu8&param=lang=8"},
+        {ID_HELP_SUPPORT, link + "QVBenu9&param=lang=8"},
+        {ID_HELP_ADDFROMWEB, server.Address() + "/ContentStore/addfromweb.aspx?lang=8"},
+        {ID_HELP_MAKERWEB, link + "QVBenu5&param=lang=8"},
+        {ID_HELP_PRODUCTWEB, link + "QVBenu1&param=lang=8"},
+    };
+    size_t opened = 2;
+    for (const auto& [command, address] : pages) {
+        Click(IDC_HELP);
+        m_ui.Click(command);
+        EXPECT_EQ(AwaitOpened(++opened), address);
+    }
+}
+
+TEST_F(ControlsTest, ASlowWebServerDoesNotDelayTheEnd)
+{
+    const CHttpServer server([](auto&) { return ""; });
+    SetProductValue("Web Server", server.Address());
+    StartAttached();
+    ASSERT_TRUE(WaitUntil([&] { return !server.Requests().empty(); }));
+    const int64_t start = TickCount();
+    EXPECT_EQ(Quit(), 0);
+    EXPECT_LT(TickCount() - start, 20000); // the request itself would wait for 30 seconds
+}
+
+} // namespace

@@ -1,0 +1,128 @@
+// The whole program against a client that does not behave.
+#include "app/ResourceIds.h"
+#include "platform/ui/MessageBox.h"
+#include "support/ProgramTest.h"
+
+#include <csignal>
+
+using testing::ElementsAre;
+
+namespace {
+
+class SkypeLinkTest : public CProgramTest {
+protected:
+    void AwaitCallButton(bool enabled)
+    {
+        m_ui.Await(
+            UiQuery(kMainWindow, IDC_CALL).Where([=](const UiElement& button) { return button.enabled == enabled; }));
+    }
+
+    /// The commands that change the call's video, in their order.
+    std::vector<std::string> VideoCommands() const
+    {
+        std::vector<std::string> commands = m_log->Commands();
+        std::erase_if(commands, [](const std::string& c) {
+            return !c.ends_with("_VIDEO_SEND") && !c.starts_with("SET VIDEO_IN");
+        });
+        return commands;
+    }
+};
+
+TEST_F(SkypeLinkTest, ARefusalIsShownAndTheTrayStillQuits)
+{
+    CScriptedClient client({"NAME=ERROR 68"});
+    Start();
+    EXPECT_EQ(m_ui.AnswerMessage(IDOK), Text("ID_SKYPE_ATTACHREFUSED_MSG"));
+    ClickTrayIcon(Mouse::Right);
+    m_ui.Click(ID_TRAY_QUIT);
+    m_ui.AnswerMessage(IDYES);
+    EXPECT_EQ(AwaitExit(), 0);
+    EXPECT_THAT(m_log->Commands(), ElementsAre("NAME VV4Skype"));
+}
+
+TEST_F(SkypeLinkTest, AClientThatIsTooOldEndsTheProgram)
+{
+    CScriptedClient client({"GET SKYPEVERSION=SKYPEVERSION 2.5.0.154"});
+    AskClient("SET VIDEO_IN My Camera");
+    Start();
+    EXPECT_EQ(m_ui.AnswerMessage(IDOK), Text("ID_SKYPE_VERSIONCHK_MSG"));
+    EXPECT_EQ(AwaitExit(), 0);
+    EXPECT_EQ(AskClient("GET VIDEO_IN"), "VIDEO_IN My Camera");
+}
+
+TEST_F(SkypeLinkTest, FollowsSigningOutAndInAndAClientThatIsKilled)
+{
+    std::optional<CScriptedClient> client(std::in_place);
+    StartAttached();
+    client->Notify("CONNSTATUS OFFLINE");
+    AwaitCallButton(false);
+    client->Notify("CONNSTATUS CONNECTING");
+    AwaitCallButton(true);
+
+    client->SetRule("NAME=CONNSTATUS OFFLINE");
+    client->Notify("CONNSTATUS LOGGEDOUT");
+    EXPECT_EQ(m_ui.AnswerMessage(IDOK), Text("ID_SKYPE_NOTAVAILABLE_MSG"));
+    AwaitCallButton(false);
+    client->SetRule("NAME");
+    AwaitAttachment(2);
+
+    client.reset();
+    EXPECT_EQ(m_ui.AnswerMessage(IDOK), Text("ID_SKYPE_NOTAVAILABLE_MSG"));
+    AwaitCallButton(false);
+    client.emplace();
+    AwaitAttachment(3);
+}
+
+TEST_F(SkypeLinkTest, AClientThatWeStartedMayTakeItsTime)
+{
+    SetMachineValue("Software\\Skype\\Phone", "SkypePath", "/bin/true");
+    Start();
+    // The tray's menu works from the first outcome on, which is "not available" here.
+    ASSERT_TRUE(WaitUntil([&] {
+        ClickTrayIcon(Mouse::Right);
+        return WaitUntil([&] { return m_ui.Find(ID_TRAY_OPEN).has_value(); }, std::chrono::milliseconds(500));
+    }));
+    m_ui.Click(ID_TRAY_OPEN);
+    EXPECT_FALSE(m_ui.Find(Text("ID_SKYPE_NOTAVAILABLE_MSG")));
+
+    CScriptedClient client;
+    AwaitAttachment();
+}
+
+TEST_F(SkypeLinkTest, ASilentClientHoldsUpNeitherTheWindowNorTheEnd)
+{
+    CScriptedClient client({"PING="});
+    StartAttached();
+    ASSERT_TRUE(m_log->WaitFor("PING"));
+    m_ui.Click({kMainWindow, IDC_HELP});
+    m_ui.Await(ID_HELP_ABOUT);
+
+    client.Signal(SIGSTOP);
+    EXPECT_EQ(Quit(), 0);
+}
+
+TEST_F(SkypeLinkTest, TheEndGivesACallItsCameraBack)
+{
+    CScriptedClient client;
+    AskClient("SET VIDEO_IN My Camera");
+    StartAttached();
+    PlaceCall();
+    EXPECT_EQ(Quit(), 0);
+
+    std::vector<std::string> commands = VideoCommands();
+    ASSERT_GE(commands.size(), 3u);
+    commands.erase(commands.begin(), commands.end() - 3);
+    EXPECT_THAT(commands,
+                ElementsAre("ALTER CALL 1 STOP_VIDEO_SEND", "SET VIDEO_IN My Camera", "ALTER CALL 1 START_VIDEO_SEND"));
+}
+
+TEST_F(SkypeLinkTest, OurOwnCameraIsNeverTakenForTheUsers)
+{
+    CScriptedClient client;
+    AskClient("SET VIDEO_IN ZQVirCam");
+    StartAttached();
+    EXPECT_EQ(Quit(), 0);
+    EXPECT_EQ(AskClient("GET VIDEO_IN"), "VIDEO_IN");
+}
+
+} // namespace

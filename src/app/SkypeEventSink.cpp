@@ -25,3 +25,8 @@ void CSkypeEventSink::OnConnectionStatus(ConnectionStatus status)
 {
     m_pOwner->OnConnectionStatus(status);
 }
+
+void CSkypeEventSink::OnCallStatus(const CSkypeCallDriver& call, CallStatus status)
+{
+    m_pOwner->OnCallStatus(call, status);
+}

@@ -17,6 +17,7 @@ private:
     void OnError(const SkypeCommand&, int, const std::string&) override;
     void OnAttachmentStatus(AttachStatus status) override;
     void OnConnectionStatus(ConnectionStatus status) override;
+    void OnCallStatus(const CSkypeCallDriver& call, CallStatus status) override;
 
     CSkypeVVDlg* m_pOwner = nullptr;
 };

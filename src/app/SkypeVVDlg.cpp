@@ -23,6 +23,9 @@ constexpr int kTimerPeriodMs = 1000;
 CSkypeVVDlg::CSkypeVVDlg(std::string commandLine) : CDialog(IDD_MAIN), m_strCmdLine(std::move(commandLine))
 {
     CDebugLog::Open(GetExeFolder() + "skypevv.log");
+    m_mixerVolume.SetNotifyWindow(this);
+    m_mixerVolume.Open();
+    m_mixerVolume.FindVolumeControl();
     LoadInstalledLanguage();
     if (!IsSkypeInstalled())
         FailStart("ID_SKYPE_NOSKYPE_MSG");
@@ -30,6 +33,7 @@ CSkypeVVDlg::CSkypeVVDlg(std::string commandLine) : CDialog(IDD_MAIN), m_strCmdL
 
 CSkypeVVDlg::~CSkypeVVDlg()
 {
+    m_mixerVolume.Close();
     CDebugLog::Close();
 }
 
@@ -74,6 +78,7 @@ bool CSkypeVVDlg::OnInitDialog()
         return true;
     }
 
+    InitVoiceMixer();
     m_nTimer = SetTimer(IDT_MAIN, kTimerPeriodMs);
     InitControls();
     m_session.m_languageTable.NotifyListeners();
@@ -195,6 +200,7 @@ void CSkypeVVDlg::ShutdownPlayers()
         subPage->reset();
     }
     ForEachPage(&CMyPropertyPage::StopPage);
+    m_session.m_bridge.CloseAllSockets();
 
     for (uint16_t& hotKey : m_hotKeys) {
         if (hotKey != 0)

@@ -7,11 +7,17 @@
 #include "app/CaptureCommands.h"
 #include "app/SkypeEventSink.h"
 #include "app/TrayIcon.h"
+#include "audio/MixerVolume.h"
 #include "controls/MyButton.h"
 #include "controls/MyPropertySheet.h"
 #include "session/SkypeSession.h"
 
 #include <thread>
+
+/// What the far end says is not needed here, and is dropped.
+class CCallAudioSink final : public CAudioSocketSink {
+    void OnAudioData(const char*, int, uint32_t) override {}
+};
 
 class CSkypeVVDlg : public CDialog, public CLanguageTable {
 public:
@@ -54,6 +60,22 @@ private:
     void KeepAliveTimer();
     void RestoreSkypeDevices();
 
+    // Call mode and the two sliders: SkypeVVDlgCall.cpp
+    void InitVoiceMixer();
+    void OnCallStatus(const CSkypeCallDriver& call, CallStatus status);
+    void TakeOverCallInProgress(const CSkypeCallsDriver& calls);
+    void BeginCallMode();
+    void EndCallMode();
+    /// A call that sends no video keeps its device.
+    void SwitchCallVideo(const CSkypeCallDriver& call, const std::string& device, int settleMs);
+    void OpenMixerChannels(bool mic, bool voice, bool media);
+    void CloseMixerChannels();
+    void CreateMixerChannel(std::atomic<int>& id, uint32_t format, float weight);
+    void DestroyMixerChannel(int id);
+    void ApplyMixerWeights();
+    void OnHScroll(int code, int position, CWnd* slider) override;
+    void ShowRecordingLevel();
+
     // Messages and the choice of the source: SkypeVVDlgMessages.cpp
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnCommand(int id, int code) override;
@@ -81,6 +103,7 @@ private:
     void OnVideoOnOff();
     void StepSlider(CSliderCtrl& slider, bool up);
 
+    CCallAudioSink m_callAudioSink;
     CSkypeSession m_session;
     CSkypeEventSink m_eventSink;
     CTrayIcon m_trayIcon;
@@ -98,6 +121,13 @@ private:
     UINT m_nTimer = 0;
     std::optional<int64_t> m_llLastPing;
     std::jthread m_updateCheckThread;
+
+    CMixerVolume m_mixerVolume;
+    bool m_bVolumeDragging = false;
+    bool m_bMixerChannelsOpen = false;
+    float m_fMicGain = 0.5f;     ///< the volume of the whole mix
+    float m_fMixShare = 0.5f;    ///< the microphone's share of it
+    float m_fOtherWeight = 0.5f; ///< and that of the avatar's voice and the media
 
     CMyButton m_settingsButton;
     CMyButton m_callButton;

@@ -17,7 +17,6 @@ namespace {
 constexpr int kSmallIcon = 16;
 constexpr int kCallIcon = 48;
 
-constexpr int kFullVolume = 65535;
 constexpr int kFullMix = 100;
 
 constexpr CSize kBlackFrameSize = {320, 240};
@@ -52,7 +51,8 @@ void SubmitLogoFrame()
 
 void CSkypeVVDlg::InitControls()
 {
-    m_volumeSlider.SetRange(0, kFullVolume);
+    m_volumeSlider.SetRange(0, CMixerVolume::kMaximum);
+    ShowRecordingLevel();
     m_mixerSlider.SetRange(0, kFullMix);
     m_mixerSlider.SetPos(kFullMix / 2);
 

@@ -23,7 +23,6 @@ constexpr int kPingId = 20;
 constexpr int kPingIntervalMs = 60000;
 constexpr int kPingTimeoutMs = 3000;
 
-constexpr int kVideoStopMs = 500;
 constexpr int kDeviceChangeMs = 10;
 
 constexpr int kNoLanguage = -1;
@@ -110,16 +109,17 @@ void CSkypeVVDlg::OnAttachSuccess()
     if (m_session.m_strUserVideoDevice == kVirtualCameraName)
         m_session.m_strUserVideoDevice.clear();
 
+    m_session.m_lipSync.Start(true);
     LoadUserLanguage();
     OpenGettingStartedOnce();
     PostPackageOfCommandLine();
     waitCursor.reset();
     SetForegroundWindow();
 
-    if (m_session.GetCallsInProgress().GetCount() == 0) {
-        if (const auto handle = FindCallRequest(m_strCmdLine))
-            PlaceCall(*handle);
-    }
+    if (const CSkypeCallsDriver calls = m_session.GetCallsInProgress(); calls.GetCount() > 0)
+        TakeOverCallInProgress(calls);
+    else if (const auto handle = FindCallRequest(m_strCmdLine))
+        PlaceCall(*handle);
     m_session.m_bTrayMenuEnabled = true;
 }
 
@@ -193,6 +193,9 @@ void CSkypeVVDlg::ResetSession()
 
 void CSkypeVVDlg::KeepAliveTimer()
 {
+    if (!m_bVolumeDragging)
+        ShowRecordingLevel();
+
     const bool due = !m_llLastPing || TickCount() - *m_llLastPing > kPingIntervalMs;
     if (due && !m_bNoSkypeControl && m_session.IsAttached()) {
         m_llLastPing = TickCount();
@@ -206,18 +209,12 @@ void CSkypeVVDlg::RestoreSkypeDevices()
         return;
     m_session.SetCommandTimeout(kExitCommandTimeoutMs); // a client that hangs must not hold up the end
 
-    const CSkypeSettingsDriver settings = m_session.GetSettingsObject();
     const CSkypeCallsDriver calls = m_session.GetCallsInProgress();
     if (calls.GetCount() == 0) {
-        settings.SetVideoInDevice(m_session.m_strUserVideoDevice);
+        m_session.GetSettingsObject().SetVideoInDevice(m_session.m_strUserVideoDevice);
         return;
     }
-
-    if (const CSkypeCallDriver call = calls.GetItem(1); call.HasVideo()) {
-        call.StopCallVideo();
-        Sleep(kVideoStopMs);
-        settings.SetVideoInDevice(m_session.m_strUserVideoDevice);
-        Sleep(kDeviceChangeMs);
-        call.StartCallVideo();
-    }
+    SwitchCallVideo(calls.GetItem(1), m_session.m_strUserVideoDevice, kDeviceChangeMs);
+    // The call that gets its sound card back is the one that was redirected, which need not be the first.
+    CloseMixerChannels();
 }

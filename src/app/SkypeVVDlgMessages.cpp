@@ -32,6 +32,9 @@ LRESULT CSkypeVVDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SKYPE_RESET:
         OnSkypeReset();
         break;
+    case WM_RECORDER_STOPPED:
+        m_session.m_lipSync.RestartRecording();
+        break;
     case WM_NEW_VERSION:
         if (m_session.Confirm(GetSafeHwnd(), "ID_MAIN_NEWVERSION_MSG"))
             OpenWithShell(m_strDownloadUrl);

@@ -35,7 +35,7 @@ int PreferredDevice()
 
 } // namespace
 
-CLipSyncDriver::CLipSyncDriver() = default;
+CLipSyncDriver::CLipSyncDriver(CLipSyncHost* session) : m_pSession(session) {}
 
 CLipSyncDriver::~CLipSyncDriver()
 {
@@ -61,7 +61,7 @@ bool CLipSyncDriver::Init(CLipSyncTarget* player, CLipSyncHost* session)
 
 bool CLipSyncDriver::LoadVisemeTable()
 {
-    return ReadVisemeTable(FindIgnoringCase(GetExeFolder() + "Viseme.txt"));
+    return ReadVisemeTable(GetProgramFile("Viseme.txt"));
 }
 
 void CLipSyncDriver::Start(bool enable)

@@ -31,7 +31,8 @@ public:
     /// One block for the analyser: 100 ms at 16 kHz.
     static constexpr uint32_t kReducedSamples = 1600;
 
-    CLipSyncDriver();
+    /// With a session from the start, a call hears the microphone even where no avatar ever calls Init.
+    explicit CLipSyncDriver(CLipSyncHost* session = nullptr);
     ~CLipSyncDriver();
 
     /// Once, before Start. Either may be null; neither is used after Stop.
@@ -60,7 +61,7 @@ private:
     void AskForRestart() const;
 
     CLipSyncTarget* m_pPlayer = nullptr;
-    CLipSyncHost* m_pSession = nullptr;
+    CLipSyncHost* m_pSession;
     std::atomic<bool> m_bSuspended = true;
 
     // The recording thread's, while there is a recorder.

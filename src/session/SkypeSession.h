@@ -4,6 +4,8 @@
 // members are those that the sound and picture threads read.
 #pragma once
 
+#include "audio/LipSyncDriver.h"
+#include "audio/SkypeAudioBridge.h"
 #include "common/IniProfile.h"
 #include "common/LanguageTable.h"
 #include "components/skype/Skype.h"
@@ -19,14 +21,18 @@ enum VideoSource { kSourceWebCamera, kSourceAvatar, kSourceMedia, kSourceCount }
 /// What becomes of a call request on the command line.
 enum LaunchAction { kLaunchCallAtOnce, kLaunchAskFirst, kLaunchNever };
 
-class CSkypeSession : public CSkype {
+class CSkypeSession : public CSkype, public CLipSyncHost {
 public:
-    static constexpr int kNoChannel = -1;
+    static constexpr int kNoChannel = CZQQXVoiceMixer::kNoChannel;
 
     /// Shows a text of the language table under the program's title.
     int ShowMessage(HWND owner, const std::string& key, UINT flags = MB_OK) const;
     /// The same with Yes and No. True for Yes.
     bool Confirm(HWND owner, const std::string& key, UINT icon = 0) const;
+
+    CSkypeAudioBridge& GetBridge() override { return m_bridge; }
+    int GetMicChannel() const override { return m_iMicChannel; }
+    HWND GetMainWindow() const override { return m_hMainWnd; }
 
     // The link
     bool m_bAttached = false;         ///< the work that follows the current attachment has been done
@@ -86,8 +92,10 @@ public:
     bool m_bCaptureRunning = false;
     bool m_bCaptureRepeatable = false;
 
-    // The sound: the voice mixer's channels during a call
+    // The sound. The channels are the voice mixer's during a call.
     std::atomic<int> m_iMicChannel = kNoChannel;
     std::atomic<int> m_iVoiceChannel = kNoChannel;
     std::atomic<int> m_iMediaChannel = kNoChannel;
+    CSkypeAudioBridge m_bridge;
+    CLipSyncDriver m_lipSync{this}; ///< feeds the bridge, so it ends first
 };

@@ -1,6 +1,7 @@
 #include "standin/StandInClient.h"
 
 #include "components/skype/SkypeProtocol.h"
+#include "platform/base/Text.h"
 
 #include <QRegularExpression>
 #include <QTimer>
@@ -55,7 +56,7 @@ std::string CStandInClient::Execute(std::string_view command)
         return Get(rest);
     if (verb == "SET")
         return Set(rest);
-    if (verb == "ALTER") {
+    if (EqualsNoCase(verb, "ALTER")) {
         const std::string error = Alter(rest);
         return error.empty() ? std::string(command) : error;
     }

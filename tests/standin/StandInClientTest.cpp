@@ -28,7 +28,7 @@ TEST(StandInClient, TakesACallsDevicesFromItsCommands)
         {R"(ALTER CALL 1 SET_INPUT PORT="70000")", "ERROR 7", {true, 30000, true, ""}},
         {R"(ALTER CALL 2 SET_INPUT PORT="1")", "ERROR 11", {true, 30000, true, ""}},
         {R"(ALTER CALL 1 SET_OUTPUT SOUNDCARD="default")", nullptr, {true, 30000, true, ""}},
-        {R"(ALTER CALL 1 set_input soundcard="default")", nullptr, {true, 0, true, ""}},
+        {R"(alter call 1 set_input soundcard="default")", nullptr, {true, 0, true, ""}},
         {"ALTER CALL 1 STOP_VIDEO_SEND", nullptr, {true, 0, false, ""}},
         {"SET VIDEO_IN My Camera", nullptr, {true, 0, false, "My Camera"}},
         {"ALTER CALL 1 START_VIDEO_SEND", nullptr, {true, 0, true, "My Camera"}},

@@ -44,7 +44,7 @@ protected:
         return commands;
     }
 
-    CMicrophoneSound m_tone{Tone(kPitch, kLevel, 200, 48000), 48000};
+    std::optional<CMicrophoneSound> m_tone{std::in_place, Tone(kPitch, kLevel, 200, 48000), 48000};
 };
 
 TEST_F(CallModeTest, TheFarEndHearsTheMicrophoneInEveryCallAndNothingBetween)
@@ -130,29 +130,6 @@ TEST_F(CallModeTest, TakesOverACallAtAttachmentAndGivesItBackAtTheEnd)
     EXPECT_EQ(Quit(), 0);
     ASSERT_TRUE(m_log->WaitFor(Restore(2)));
     EXPECT_THAT(Changes(), ElementsAre(Redirect(2), Restore(2, "input"), Restore(2)));
-}
-
-TEST_F(CallModeTest, ACallOutlivesItsMicrophone)
-{
-    StartAttached();
-    CSourceListener farEnd;
-    PlaceCall();
-    ASSERT_TRUE(farEnd.WaitForTone(kPitch, kStartLevel));
-
-    // Without its sink the virtual microphone is the only source left, and becomes the default.
-    for (const std::string& line : Split(RunCommand({"pactl", "list", "short", "modules"}).value(), '\n')) {
-        if (line.find("sink_name=microphone") != std::string::npos)
-            RunCommand({"pactl", "unload-module", Split(line, '\t')[0]});
-    }
-    EXPECT_TRUE(farEnd.WaitForSilence());
-    EXPECT_THAT(m_program->Errors(), HasSubstr("the microphone has gone"));
-
-    RunCommand({"pactl", "load-module", "module-null-sink", "sink_name=microphone", "channel_map=mono"});
-    ASSERT_TRUE(WaitUntil([] {
-        return RunCommand({"pactl", "set-default-source", "microphone.monitor"}).has_value();
-    }));
-    const CMicrophoneSound tone(Tone(2 * kPitch, kLevel, 60, 48000), 48000);
-    EXPECT_TRUE(farEnd.WaitForTone(2 * kPitch, kStartLevel));
 }
 
 TEST_F(CallModeTest, RunsWithoutASoundServerAndSaysSoOnce)

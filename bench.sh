@@ -15,6 +15,6 @@ build build "${names[@]/#/bench_}"
 status=0
 for name in "${names[@]}"; do
     printf '\n== %s\n' "$name"
-    "$root/tools/private-desktop" "$root/build/bench/bench_$name" || status=1
+    SCREEN=1920x1080x24 "$root/tools/private-desktop" "$root/build/bench/bench_$name" || status=1
 done
 exit $status

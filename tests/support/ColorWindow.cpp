@@ -62,14 +62,14 @@ struct CColorWindow::Impl {
     }
 };
 
-CColorWindow::CColorWindow(const CRect& place) : m_pImpl(std::make_unique<Impl>())
+CColorWindow::CColorWindow(const CRect& place, Kind kind) : m_pImpl(std::make_unique<Impl>())
 {
     Impl& self = *m_pImpl;
-    const uint32_t values[] = {self.CreatePicture(place.Size()),
+    const uint32_t values[] = {self.CreatePicture(place.Size()), kind == kBare,
                                XCB_EVENT_MASK_KEY_PRESS | XCB_EVENT_MASK_BUTTON_PRESS};
     xcb_create_window(self.x, XCB_COPY_FROM_PARENT, self.window, self.screen->root, place.left, place.top,
                       place.Width(), place.Height(), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT,
-                      XCB_CW_BACK_PIXMAP | XCB_CW_EVENT_MASK, values);
+                      XCB_CW_BACK_PIXMAP | XCB_CW_OVERRIDE_REDIRECT | XCB_CW_EVENT_MASK, values);
     self.InsistOnPosition();
     xcb_map_window(self.x, self.window);
     EXPECT_TRUE(WaitUntil([&] { return self.IsShownAt(place.TopLeft()); }));

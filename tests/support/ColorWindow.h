@@ -14,8 +14,11 @@ public:
     static constexpr uint32_t kBottomLeft = 0x0000FF;
     static constexpr uint32_t kBottomRight = 0xFFFF00;
 
-    /// Returns once it is on the screen, with its decoration around `place`.
-    explicit CColorWindow(const CRect& place);
+    /// The window manager keeps a window with a frame partly on the screen, and leaves a bare one alone.
+    enum Kind { kFramed, kBare };
+
+    /// Returns once it is on the screen, with its frame around `place`.
+    explicit CColorWindow(const CRect& place, Kind kind = kFramed);
     ~CColorWindow();
 
     uint32_t Id() const;

@@ -127,11 +127,12 @@ void CDesktopSubPage::OnCaptureFrame()
     m_staticPreview.ShowFrame(*canvas, true);
 }
 
-/// Stops at once, so that frames which arrive beneath the message box do not open another.
+/// Stops at once, so that frames which arrive beneath the message box do not open another. The main window comes back
+/// first, or it would cover the box.
 void CDesktopSubPage::AbortCapture(const std::string& messageKey)
 {
-    PostMessage(WM_DESKTOP_STOP);
     OnStop();
+    ::SendMessage(m_pOwner->m_hMainWnd, WM_SYSCOMMAND, SC_RESTORE);
     m_pOwner->ShowMessage(GetSafeHwnd(), messageKey);
 }
 

@@ -29,6 +29,8 @@ public:
     int ShowMessage(HWND owner, const std::string& key, UINT flags = MB_OK) const;
     /// The same with Yes and No. True for Yes.
     bool Confirm(HWND owner, const std::string& key, UINT icon = 0) const;
+    /// What the Preview button of every page does.
+    void TogglePreview();
 
     CSkypeAudioBridge& GetBridge() override { return m_bridge; }
     int GetMicChannel() const override { return m_iMicChannel; }

@@ -246,6 +246,12 @@ void CSliderCtrl::SetRange(int minimum, int maximum)
     }
 }
 
+void CSliderCtrl::SetPageSize(int step)
+{
+    if (auto* slider = WidgetOf<QSlider>(*this))
+        slider->setPageStep(step);
+}
+
 int CSliderCtrl::GetRangeMin() const
 {
     const auto* slider = WidgetOf<QSlider>(*this);

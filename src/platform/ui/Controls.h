@@ -85,6 +85,8 @@ public:
     static constexpr int kThumbLength = 18;
 
     void SetRange(int minimum, int maximum);
+    /// The step of a click beside the thumb. SetRange makes it a fifth of the range.
+    void SetPageSize(int step);
     int GetRangeMin() const;
     int GetRangeMax() const;
     void SetPos(int position);

@@ -1,0 +1,33 @@
+// The small window that shows what the virtual camera sends. It lives from start to exit, and closing only hides it.
+#pragma once
+
+#include "common/LanguageTable.h"
+#include "platform/ui/Dialog.h"
+#include "video/graph/CaptureGraph.h"
+
+class CSkypeSession;
+
+class CPreviewDlg : public CDialog, public CLanguageTable {
+public:
+    /// Creates the window, hidden.
+    CPreviewDlg(CWnd* parent, CSkypeSession* session);
+    ~CPreviewDlg() override;
+
+    void UpdateLanguage() override;
+
+private:
+    bool OnInitDialog() override;
+    void OnShowWindow(bool shown) override;
+    void OnCommand(int id, int code) override;
+    void OnOK() override { Dismiss(); }
+    void OnCancel() override { Dismiss(); }
+    void OnDestroy() override { SavePosition(); }
+
+    void Dismiss();
+    void RestorePosition();
+    void SavePosition();
+
+    CSkypeSession* const m_pSession;
+    CCaptureGraph m_graph;
+    bool m_bPlaced = false;
+};

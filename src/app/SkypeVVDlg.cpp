@@ -9,6 +9,8 @@
 #include "common/ResourceLoader.h"
 #include "platform/base/Files.h"
 #include "platform/base/Text.h"
+#include "video/preview/PreviewDlg.h"
+#include "video/webcam/WebCameraPage.h"
 #include "video/sharing/MediaSharingPage.h"
 
 #include <utility>
@@ -72,6 +74,7 @@ bool CSkypeVVDlg::OnInitDialog()
 
     InitProgramFolders();
     RegisterHotKeys();
+    CreatePreview();
     CreatePages();
     if (!PlaceSheet()) {
         ShutdownPlayers();
@@ -152,9 +155,18 @@ void CSkypeVVDlg::RegisterHotKeys()
         m_hotKeys[i] = CGlobalHotKey::Register(GetSafeHwnd(), MOD_WIN, kCaptureCommands[i].key);
 }
 
+void CSkypeVVDlg::CreatePreview()
+{
+    auto preview = std::make_unique<CPreviewDlg>(this, &m_session);
+    m_session.m_languageTable.AddLanguageListener(preview.get());
+    preview->ShowWindow(m_session.m_bPreviewShown ? SW_SHOW : SW_HIDE);
+    m_session.m_pPreviewDlg = std::move(preview);
+}
+
 void CSkypeVVDlg::CreatePages()
 {
     m_pSheet = std::make_unique<CMyPropertySheet>("MyPropertySheet", this, 0);
+    m_pPages[kSourceWebCamera] = std::make_unique<CWebCameraPage>("Web Camera", IDI_TAB_WEBCAMERA, &m_session);
     m_pPages[kSourceMedia] = std::make_unique<CMediaSharingPage>("Media", IDI_TAB_MEDIA, &m_session);
 
     m_session.m_languageTable.AddLanguageListener(this);

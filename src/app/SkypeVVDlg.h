@@ -37,6 +37,7 @@ private:
     bool FailStart(const std::string& messageKey, const std::string& detail = {});
     void InitProgramFolders();
     void RegisterHotKeys();
+    void CreatePreview();
     void CreatePages();
     bool PlaceSheet();
     void CreateTrayIcon();

@@ -2,6 +2,7 @@
 
 #include "components/skype/SkypeDrivers.h"
 #include "standin/ApiService.h"
+#include "standin/FarEndPicture.h"
 #include "standin/FarEndSound.h"
 #include "standin/StandInWindow.h"
 
@@ -39,10 +40,12 @@ int main(int argc, char** argv)
     }
 
     CFarEndSound sound;
+    CFarEndPicture picture([&](const QImage& image) { window.ShowPicture(image); });
     client.m_onNotification = [&](const std::string& text) { service.Notify(text); };
     client.m_onFocus = [&] { window.BringToFront(); };
     client.m_onStateChanged = [&](const CStandInClient::State& state) {
         sound.SetPort(state.inputPort);
+        picture.SetDevice(state.sendsVideo ? std::optional(state.videoDevice) : std::nullopt);
         window.ShowState(state);
     };
 

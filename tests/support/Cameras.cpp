@@ -9,6 +9,11 @@
 
 namespace {
 
+bool ListsPortOf(const char* listing, const std::string& node)
+{
+    return ("\n" + RunCommand({"pw-link", listing}).value_or("")).find("\n" + node + ":") != std::string::npos;
+}
+
 void WaitForCamera(const std::string& name)
 {
     if (!WaitUntil([&] { return CameraExists(name); }))
@@ -77,9 +82,22 @@ CameraFrame FrameOfBgr(CSize size, int stride, const uint8_t* pixels)
     return frame;
 }
 
+CameraFrame ScreenFrame(const CRect& area)
+{
+    const CTempFolder folder;
+    const std::string crop = Format("%dx%d+%d+%d", area.Width(), area.Height(), area.left, area.top);
+    RunCommand({"import", "-silent", "-window", "root", "-crop", crop, "-depth", "8", "-strip", folder.Path("screen.ppm")});
+    return CameraFrame::Read(folder.Path("screen.ppm")).value();
+}
+
 bool CameraExists(const std::string& name)
 {
-    return ("\n" + RunCommand({"pw-link", "--output"}).value_or("")).find("\n" + name + ":") != std::string::npos;
+    return ListsPortOf("--output", name);
+}
+
+bool CameraHasReaders(const std::string& name)
+{
+    return ListsPortOf("--links", name);
 }
 
 CCameraReader::CCameraReader(const std::string& camera, const std::string& format)

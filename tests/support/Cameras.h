@@ -43,9 +43,12 @@ struct CameraFrame {
 };
 
 CameraFrame FrameOfBgr(CSize size, int stride, const uint8_t* pixels);
+/// A part of the screen as it is now.
+CameraFrame ScreenFrame(const CRect& area);
 
-/// Whether PipeWire has a camera of this name.
+/// Whether PipeWire has a camera of this name, and whether any program is linked to it.
 bool CameraExists(const std::string& name);
+bool CameraHasReaders(const std::string& name);
 
 /// gst-launch-1.0 reading a camera, once that exists. `format` is GStreamer's name of the pixel format to ask for.
 class CCameraReader {

@@ -66,21 +66,13 @@ void CSharingSubPage::DoDataExchange()
 void CSharingSubPage::OnCommand(int id, int)
 {
     if (id == m_iPreviewButtonId || id == IDC_PREVIEW_AREA)
-        OnPreview();
+        m_pOwner->TogglePreview();
     else if (id == IDC_RESOLUTION)
         OnResolution();
     else if (id == IDC_FRAME_RATE)
         OnFrameRate();
     else if (id == IDC_AUTO)
         OnAuto();
-}
-
-void CSharingSubPage::OnPreview()
-{
-    if (!m_pOwner->m_pPreviewDlg)
-        return;
-    m_pOwner->m_bPreviewShown = !m_pOwner->m_bPreviewShown;
-    m_pOwner->m_pPreviewDlg->ShowWindow(m_pOwner->m_bPreviewShown ? SW_SHOW : SW_HIDE);
 }
 
 std::string CSharingSubPage::Text(std::string_view key) const

@@ -56,7 +56,6 @@ protected:
 
 private:
     /// Shows or hides the preview window.
-    void OnPreview();
     std::string ResolutionText(SizeIndex size) const;
     std::string FrameRateText(RateLevel level) const;
 

@@ -10,13 +10,6 @@
 
 namespace {
 
-CameraFrame Rendered(CFrameStore& frames, CSize size)
-{
-    Bytes pixels(FrameBytes(PixelFormat::Bgr, size));
-    frames.Render(size, PixelFormat::Bgr, pixels.data());
-    return FrameOfBgr(size, FrameStride(PixelFormat::Bgr, size.cx), pixels.data());
-}
-
 /// The smallest rectangle around what is not black.
 CRect LitArea(const CameraFrame& frame)
 {
@@ -38,7 +31,7 @@ TEST(FrameStore, IsBlackUntilAFrameWithPixelsComes)
     ImageCreate(&unknown, 8, 8, IMAGE_FORMAT4);
     std::fill_n(unknown.data, 8 * 8 * 2, 200);
     frames.Submit(unknown, false);
-    EXPECT_TRUE(Rendered(frames, {320, 240}).IsBlack());
+    EXPECT_TRUE(RenderFrame(frames, {320, 240}).IsBlack());
 }
 
 TEST(FrameStore, ShowsEveryFormatAndRowOrderUpright)
@@ -53,7 +46,7 @@ TEST(FrameStore, ShowsEveryFormatAndRowOrderUpright)
                     ImageMirror(&picture, true);
                 frames.Submit(picture, bottomUp);
             }
-            EXPECT_TRUE(Rendered(frames, {320, 240}).Shows(kTestCameraQuarters)) << format << " " << bottomUp;
+            EXPECT_TRUE(RenderFrame(frames, {320, 240}).Shows(kTestCameraQuarters)) << format << " " << bottomUp;
         }
     }
 }
@@ -70,7 +63,7 @@ TEST(FrameStore, FitsAnySizeInTheMiddleWithItsAspectKept)
     CFrameStore frames; // one for all: nothing of a frame may stay behind in the next
     for (const auto& [picture, lit] : cases) {
         frames.Submit(MakeTestPicture(picture), false);
-        EXPECT_EQ(LitArea(Rendered(frames, {320, 240})), lit) << picture.cx << "x" << picture.cy;
+        EXPECT_EQ(LitArea(RenderFrame(frames, {320, 240})), lit) << picture.cx << "x" << picture.cy;
     }
 }
 
@@ -101,7 +94,7 @@ TEST(FrameStore, NeverMixesFramesOfSeveralThreads)
         });
     }
     for (int i = 0; i < 500; ++i) {
-        const auto [darkest, brightest] = std::ranges::minmax(Rendered(frames, {64, 48}).pixels);
+        const auto [darkest, brightest] = std::ranges::minmax(RenderFrame(frames, {64, 48}).pixels);
         ASSERT_LE(brightest - darkest, 2);
     }
 }
@@ -117,7 +110,7 @@ TEST(VirtualCamera, WithNoWayOutSaysWhatToInstallAndStillHasItsFrames)
     ZQVirDev_SubmitFrame(&picture, false);
     EXPECT_THAT(testing::internal::GetCapturedStderr(),
                 testing::MatchesRegex("[^\n]*pipewire[^\n]*v4l2loopback[^\n]*\n"));
-    EXPECT_EQ(Rendered(VirtualCameraFrames(), {320, 240}).GetQuarters(), kTestCameraQuarters);
+    EXPECT_EQ(RenderFrame(VirtualCameraFrames(), {320, 240}).GetQuarters(), kTestCameraQuarters);
 }
 
 } // namespace

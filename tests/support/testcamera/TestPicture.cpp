@@ -19,3 +19,10 @@ COwnedImage MakeTestPicture(CSize size, const Quarters& quarters)
     }
     return picture;
 }
+
+CameraFrame RenderFrame(CFrameStore& frames, CSize size)
+{
+    Bytes pixels(FrameBytes(PixelFormat::Bgr, size));
+    frames.Render(size, PixelFormat::Bgr, pixels.data());
+    return FrameOfBgr(size, FrameStride(PixelFormat::Bgr, size.cx), pixels.data());
+}

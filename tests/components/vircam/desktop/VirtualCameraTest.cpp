@@ -24,18 +24,13 @@ protected:
         ZQVirDev_SubmitFrame(&picture, false);
     }
 
-    static bool HasReaders()
-    {
-        return RunCommand({"pw-link", "--links"}).value().find(kVirtualCameraName) != std::string::npos;
-    }
-
     CVirtualCamera m_camera;
 };
 
 TEST_F(VirtualCamera, GivesALateReaderTheNewestFrameInEachPixelFormat)
 {
     for (const char* format : {"", "BGRx", "YUY2", "I420"}) {
-        ASSERT_TRUE(WaitUntil([] { return !HasReaders(); }));
+        ASSERT_TRUE(WaitUntil([] { return !CameraHasReaders(kVirtualCameraName); }));
         const auto frame = CCameraReader(kVirtualCameraName, format).WaitForFrame();
         ASSERT_TRUE(frame) << format;
         EXPECT_EQ(frame->size, (CSize{320, 240}));
@@ -78,7 +73,7 @@ TEST_F(VirtualCamera, ANewSizeLeavesAReaderWholeFramesAndReachesTheNext)
             }
             EXPECT_EQ(reader.Newest()->size, from);
         }
-        ASSERT_TRUE(WaitUntil([] { return !HasReaders(); }));
+        ASSERT_TRUE(WaitUntil([] { return !CameraHasReaders(kVirtualCameraName); }));
     }
 }
 

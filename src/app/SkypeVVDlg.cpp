@@ -10,8 +10,8 @@
 #include "platform/base/Files.h"
 #include "platform/base/Text.h"
 #include "video/preview/PreviewDlg.h"
-#include "video/webcam/WebCameraPage.h"
 #include "video/sharing/MediaSharingPage.h"
+#include "video/webcam/WebCameraPage.h"
 
 #include <utility>
 

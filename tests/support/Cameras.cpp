@@ -86,7 +86,8 @@ CameraFrame ScreenFrame(const CRect& area)
 {
     const CTempFolder folder;
     const std::string crop = Format("%dx%d+%d+%d", area.Width(), area.Height(), area.left, area.top);
-    RunCommand({"import", "-silent", "-window", "root", "-crop", crop, "-depth", "8", "-strip", folder.Path("screen.ppm")});
+    RunCommand(
+        {"import", "-silent", "-window", "root", "-crop", crop, "-depth", "8", "-strip", folder.Path("screen.ppm")});
     return CameraFrame::Read(folder.Path("screen.ppm")).value();
 }
 

@@ -1,9 +1,9 @@
+#include "video/webcam/GrabberCallback.h"
 #include "components/vircam/FrameStore.h"
 #include "components/vircam/ZQVirDev.h"
 #include "imaging/ImageKernels.h"
 #include "session/SkypeSession.h"
 #include "support/testcamera/TestPicture.h"
-#include "video/webcam/GrabberCallback.h"
 
 #include <gtest/gtest.h>
 

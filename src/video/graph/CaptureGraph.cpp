@@ -49,7 +49,8 @@ bool CCaptureGraph::Run()
     if (IsRunning())
         return true;
 
-    m_pSource->Start([callback = m_pCallback, window = m_pVideoWindow.get(), known = std::optional<VideoInfoHeader>()](const VideoInfoHeader& info, std::span<uint8_t> sample) mutable {
+    m_pSource->Start([callback = m_pCallback, window = m_pVideoWindow.get(), known = std::optional<VideoInfoHeader>()](
+                         const VideoInfoHeader& info, std::span<uint8_t> sample) mutable {
         if (callback) {
             if (std::exchange(known, info) != info)
                 callback->SetVideoInfo(info);

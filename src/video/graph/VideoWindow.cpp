@@ -29,5 +29,6 @@ void CVideoWindow::OnPaint(CPainter& painter)
         return;
     const CSize size = FitSize({m_info.width, m_info.Rows()}, client.Size());
     const CPoint corner = {(client.Width() - size.cx) / 2, (client.Height() - size.cy) / 2};
-    painter.DrawPixels({m_pixels.data(), m_info.width, m_info.Rows(), m_info.Stride(), 3, m_info.height > 0}, CRect::At(corner, size));
+    painter.DrawPixels({m_pixels.data(), m_info.width, m_info.Rows(), m_info.Stride(), 3, m_info.height > 0},
+                       CRect::At(corner, size));
 }

@@ -33,7 +33,8 @@ CPreviewDlg::~CPreviewDlg()
 
 bool CPreviewDlg::OnInitDialog()
 {
-    if (m_graph.BuildGraph(CCaptureDeviceEnum().BindCaptureFilter(kVirtualCameraName), kFrameRate, kAskedSize.cx, kAskedSize.cy))
+    if (m_graph.BuildGraph(CCaptureDeviceEnum().BindCaptureFilter(kVirtualCameraName), kFrameRate, kAskedSize.cx,
+                           kAskedSize.cy))
         m_graph.RenderPreview(GetDlgItem(IDC_VIDEO_AREA), nullptr, true);
     UpdateLanguage();
     return true;

@@ -165,7 +165,8 @@ void CWebCameraPage::OnWebCameraOn()
         const CWaitCursor wait;
         if (!ChooseDevice())
             m_pSession->m_strVideoDevice.clear();
-        const bool sameDevice = std::exchange(m_strOpenDevice, m_pSession->m_strVideoDevice) == m_pSession->m_strVideoDevice;
+        const bool sameDevice =
+            std::exchange(m_strOpenDevice, m_pSession->m_strVideoDevice) == m_pSession->m_strVideoDevice;
         open = !m_strOpenDevice.empty() && ((sameDevice && m_graph.IsRunning()) || OpenCamera());
     }
     EnableControls(open);
@@ -180,7 +181,8 @@ void CWebCameraPage::OnWebCameraOn()
 bool CWebCameraPage::OpenCamera()
 {
     m_graph.ReleaseInterfaces();
-    return m_graph.BuildGraph(CCaptureDeviceEnum().BindCaptureFilter(m_strOpenDevice), kFrameRate, kAskedSize.cx, kAskedSize.cy) &&
+    return m_graph.BuildGraph(CCaptureDeviceEnum().BindCaptureFilter(m_strOpenDevice), kFrameRate, kAskedSize.cx,
+                              kAskedSize.cy) &&
            m_graph.RenderPreview(&m_videoHost, &m_sink, true) && m_graph.Run();
 }
 
@@ -204,7 +206,8 @@ void CWebCameraPage::ApplySliders()
 {
     const auto shift = [this](Slider slider) { return static_cast<float>(m_sliders[slider].GetPos() - kSliderMiddle); };
     m_sink.SetColorBalance(shift(kRed), shift(kGreen), shift(kBlue));
-    m_sink.SetColorLevel(shift(kBrightness) / kSliderMiddle, shift(kContrast) / kSliderMiddle, shift(kSaturation) / kSliderMiddle);
+    m_sink.SetColorLevel(shift(kBrightness) / kSliderMiddle, shift(kContrast) / kSliderMiddle,
+                         shift(kSaturation) / kSliderMiddle);
 }
 
 void CWebCameraPage::EnableControls(bool enable)

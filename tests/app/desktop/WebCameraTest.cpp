@@ -144,8 +144,11 @@ TEST_F(WebCamera, ThePreviewShowsTheOutputAndEveryWayOfClosingOnlyHidesIt)
     EXPECT_TRUE(ScreenShows(m_ui, kPreviewPicture, Mirrored(kTestCameraQuarters)));
     EXPECT_FALSE(CameraHasReaders("ZQVirCam"));
 
-    const std::function<void()> ways[] = {[&] { m_ui.Click({kPreviewWindow, 1095}); }, [] { PressKeys("Escape"); },
-                                          [] { PressKeys("Return"); }, [] { PressKeys("alt+F4"); }};
+    const std::function<void()> ways[] = {[&] {
+                                              m_ui.Click({kPreviewWindow, 1095});
+                                          },
+                                          [] { PressKeys("Escape"); }, [] { PressKeys("Return"); },
+                                          [] { PressKeys("alt+F4"); }};
     for (const auto& close : ways) {
         m_ui.Click(kPreviewPicture);
         close();
@@ -166,10 +169,13 @@ TEST_F(WebCamera, ThePreviewComesBackWhereItWas)
     ChooseWebCamera();
     m_ui.Click(kPreviewButton);
     const auto near = [](CPoint corner) {
-        return kPreviewPicture.Where([=](const UiElement& area) { return CRect::At(corner, {60, 60}).Contains(area.rect.TopLeft()); });
+        return kPreviewPicture.Where([=](const UiElement& area) {
+            return CRect::At(corner, {60, 60}).Contains(area.rect.TopLeft());
+        });
     };
     m_ui.Await(near({40, 500}));
-    RunCommand({"xdotool", "search", "--onlyvisible", "--name", "^" + Text("ID_PREVIEW_TITLE") + "$", "windowmove", "120", "400"});
+    RunCommand({"xdotool", "search", "--onlyvisible", "--name", "^" + Text("ID_PREVIEW_TITLE") + "$", "windowmove",
+                "120", "400"});
     m_ui.Await(near({120, 400}));
     m_ui.Click({kPreviewWindow, 1095});
     m_ui.AwaitGone(kPreviewPicture);

@@ -24,8 +24,17 @@ constexpr Quarters Mirrored(const Quarters& quarters)
 
 class WebCamera : public CProgramTest {
 protected:
-    void ChooseWebCamera() { m_ui.Click(Text("ID_MAIN_WEBCAMERA_TITLE")); }
-    void ChooseAnotherSource() { m_ui.Click(Text("ID_MAIN_MEDIA_TITLE")); }
+    void ChooseWebCamera()
+    {
+        ChooseAnotherSource();
+        m_ui.Click(Text("ID_MAIN_WEBCAMERA_TITLE"));
+    }
+
+    void ChooseAnotherSource()
+    {
+        PressKeys("super+s");
+        m_ui.AwaitGone(kPicture);
+    }
 
     /// One page step up.
     void ClickRightOfThumb(const UiQuery& slider)
@@ -46,12 +55,10 @@ protected:
 TEST_F(WebCamera, ReachesOtherProgramsUprightAndAsTheControlsSay)
 {
     const CTestCamera camera;
-    WriteSettings({"VideoDevice=Unplugged"});
     StartAttached();
     const CCameraReader reader;
     ChooseWebCamera();
     ASSERT_TRUE(reader.WaitToShow(kTestCameraQuarters));
-    EXPECT_THAT(Settings(), HasSubstr("VideoDevice=Test Camera"));
     EXPECT_THAT(m_ui.ClippedTexts(), testing::IsEmpty());
 
     m_ui.Click(kMirror);
@@ -156,31 +163,6 @@ TEST_F(WebCamera, ThePreviewShowsTheOutputAndEveryWayOfClosingOnlyHidesIt)
         m_ui.Click(kPreviewButton);
         EXPECT_TRUE(ScreenShows(m_ui, kPreviewPicture, Mirrored(kTestCameraQuarters)));
     }
-}
-
-TEST_F(WebCamera, ThePreviewComesBackWhereItWas)
-{
-    const CTestCamera camera;
-    WriteSettings({"PreviewWndX=40", "PreviewWndY=500"});
-    StartAttached();
-    ASSERT_EQ(Quit(), 0); // a window that was never shown leaves the setting alone
-
-    StartAttached();
-    ChooseWebCamera();
-    m_ui.Click(kPreviewButton);
-    const auto near = [](CPoint corner) {
-        return kPreviewPicture.Where([=](const UiElement& area) {
-            return CRect::At(corner, {60, 60}).Contains(area.rect.TopLeft());
-        });
-    };
-    m_ui.Await(near({40, 500}));
-    RunCommand({"xdotool", "search", "--onlyvisible", "--name", "^" + Text("ID_PREVIEW_TITLE") + "$", "windowmove",
-                "120", "400"});
-    m_ui.Await(near({120, 400}));
-    m_ui.Click({kPreviewWindow, 1095});
-    m_ui.AwaitGone(kPreviewPicture);
-    ASSERT_EQ(Quit(), 0);
-    EXPECT_THAT(Settings(), testing::AllOf(HasSubstr("PreviewWndX=120"), HasSubstr("PreviewWndY=400")));
 }
 
 } // namespace

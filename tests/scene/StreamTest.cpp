@@ -4,6 +4,7 @@
 #include "scene/RegisterClasses.h"
 #include "scene/control/BoneSkinControl.h"
 #include "scene/control/ConnectControl.h"
+#include "scene/control/EditNormalControl.h"
 #include "scene/control/KeyframeClipControl.h"
 #include "scene/control/MorphControl.h"
 #include "scene/control/ParticleControl.h"
@@ -320,6 +321,9 @@ TEST_F(SceneStream, BadCountsAndLinksFailTheLoad)
         {"more particles than bytes", {RecordBytes(GeometryRecord("CParticles", RecordBytes(0)), 0x7FFFFFFF, 0)}},
         {"more corners than bytes",
          {RecordBytes(GeometryRecord("CTriMesh", RecordBytes(0)), 0x55555556, 1, Bytes(36))}},
+        {"more UVWs than bytes in all",
+         {RecordBytes(Head("CTriMeshUVWMap", 1), 100, 0, Bytes(16)),
+          RecordBytes(Head("CTriMeshUVWMap", 2), 100, 0, Bytes(16))}},
         {"more UVWs than bytes", {RecordBytes(Head("CTriMeshUVWMap", 1), 0x7FFFFFFF, 0, Bytes(16))}},
     };
     ASSERT_TRUE(LoadRecords({NodeRecord(1, 2), NodeRecord(2, 3)}));
@@ -355,4 +359,17 @@ TEST_F(SceneStream, RegisterTellsWhetherTheSpritesPictureIsNewToo)
     EXPECT_TRUE(first.Register(stream));
     EXPECT_FALSE(second.Register(stream));
     EXPECT_THAT(stream.GetSaveList(), testing::ElementsAre(&first, first.m_spkImage.Get(), &second));
+}
+
+TEST_F(SceneStream, SavesAnyChainOfMeshesThatOnlyEditedNormalsName)
+{
+    std::vector<SmartPointer<CTriMesh>> meshes{new CTriMesh};
+    while (meshes.size() < 40000) {
+        const auto edit = MakeObject<CEditNormalData>();
+        edit->m_kEntries = {{meshes.back().Get(), CBitArray()}};
+        AddControl<CEditNormalControl>(meshes.emplace_back(new CTriMesh))->SetEditNormalData(edit);
+    }
+    ObjectStream stream;
+    meshes.back()->Register(stream);
+    EXPECT_EQ(stream.GetSaveList().size(), 3 * meshes.size() - 2);
 }

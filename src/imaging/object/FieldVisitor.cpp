@@ -10,7 +10,7 @@ StreamVersion CFieldVisitor::GetVersion() const
 
 bool CFieldVisitor::RequirePlausible(int64_t count)
 {
-    return !IsLoading() || Require(count <= static_cast<int64_t>(m_pStream->GetSize()));
+    return !IsLoading() || m_pStream->ClaimElements(std::max<int64_t>(count, 0));
 }
 
 void CFieldVisitor::RawBytes(void* bytes, size_t size)

@@ -63,7 +63,9 @@ public:
     bool Require(bool condition) { return m_bGood = m_bGood && condition; }
     bool IsGood() const { return m_bGood; }
 
-    size_t GetSize() const { return m_input.size(); }
+    /// For elements that take memory without being stored: all records together may claim one for each byte.
+    bool ClaimElements(size_t count) { return Require((m_uiClaimed += count) <= m_input.size()); }
+
     size_t GetBytesLeft() const { return m_input.size() - m_uiPosition; }
     /// The next `size` bytes, or none when the stream has fewer.
     ByteSpan ReadBytes(size_t size);
@@ -123,6 +125,7 @@ private:
     std::string m_strFolder;
     ByteSpan m_input;
     size_t m_uiPosition = 0;
+    size_t m_uiClaimed = 0;
     Bytes m_output;
     bool m_bGood = true;
 };

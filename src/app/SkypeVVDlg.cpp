@@ -1,8 +1,10 @@
 // The main dialog: start and end.
 #include "app/SkypeVVDlg.h"
 
+#include "app/ContentFolders.h"
 #include "app/GlobalHotKey.h"
 #include "app/StartupChecks.h"
+#include "avatar/AvatarPage.h"
 #include "common/DebugLog.h"
 #include "common/Paths.h"
 #include "common/RegistryHelper.h"
@@ -142,11 +144,14 @@ bool CSkypeVVDlg::FailStart(const std::string& messageKey, const std::string& de
 
 void CSkypeVVDlg::InitProgramFolders()
 {
-    m_session.m_strZTmpFolder = JoinPath(GetSpecialFolder(), "Corvantile/VV4Skype/ZTmp");
+    m_session.m_strZTmpFolder = JoinPath(GetProgramDataFolder(), "ZTmp");
     CreateFolders(m_session.m_strZTmpFolder);
     m_session.m_strDefaultAvatarFolder = GetDefaultAvatarFolder();
     m_session.m_strDefaultEmotionFolder = GetDefaultEmotionFolder();
     m_session.m_profile.EnableWrite(false);
+    for (const char* filter : {"*.vvm", "*.vvm2"})
+        m_session.m_contentIndex.ScanContentFolder(m_session.m_strDefaultAvatarFolder, filter, false);
+    m_session.m_bAuthoringFound = LocateAuthoringContent();
 }
 
 void CSkypeVVDlg::RegisterHotKeys()
@@ -167,6 +172,7 @@ void CSkypeVVDlg::CreatePages()
 {
     m_pSheet = std::make_unique<CMyPropertySheet>("MyPropertySheet", this, 0);
     m_pPages[kSourceWebCamera] = std::make_unique<CWebCameraPage>("Web Camera", IDI_TAB_WEBCAMERA, &m_session);
+    m_pPages[kSourceAvatar] = std::make_unique<CAvatarPage>("Avatar", IDI_TAB_AVATAR, &m_session);
     m_pPages[kSourceMedia] = std::make_unique<CMediaSharingPage>("Media", IDI_TAB_MEDIA, &m_session);
 
     m_session.m_languageTable.AddLanguageListener(this);
@@ -201,6 +207,8 @@ void CSkypeVVDlg::CreateTrayIcon()
 
 void CSkypeVVDlg::ShutdownPlayers()
 {
+    if (m_session.m_pPlayer)
+        m_session.m_pPlayer->ExProperty(CVivimorphPlayer::kIdleProperty, true);
     m_session.m_bClosing = true;
     m_session.m_languageTable.ClearEntries();
     m_session.m_pPreviewDlg.reset();

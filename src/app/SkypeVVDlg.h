@@ -94,6 +94,13 @@ private:
     void PostToPage(VideoSource page, UINT message, WPARAM wParam = 0);
     void RunCaptureCommand(const CaptureCommand& capture);
 
+    // The user's folders and content: SkypeVVDlgContent.cpp
+    /// Acts once between two session resets.
+    void InitUserFolders(const std::string& userHandle);
+    void CopyDefaultContent(const std::string& favoriteModels, const std::string& favoriteScripts);
+    bool LocateAuthoringContent();
+    void OnInstallPackage();
+
     // The controls below the pages: SkypeVVDlgControls.cpp
     void InitControls();
     void UpdateLanguage() override;

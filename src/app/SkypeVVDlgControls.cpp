@@ -4,11 +4,10 @@
 #include "app/AboutDlg.h"
 #include "app/ControlRules.h"
 #include "app/settings/SettingDlg.h"
+#include "avatar/AvatarPage.h"
 #include "common/Paths.h"
 #include "common/ResourceLoader.h"
 #include "common/WebPages.h"
-#include "components/vircam/ZQVirDev.h"
-#include "imaging/Image.h"
 #include "platform/screen/Screen.h"
 #include "platform/ui/Application.h"
 
@@ -18,8 +17,6 @@ constexpr int kSmallIcon = 16;
 constexpr int kCallIcon = 48;
 
 constexpr int kFullMix = 100;
-
-constexpr CSize kBlackFrameSize = {320, 240};
 
 constexpr struct {
     int command;
@@ -37,14 +34,6 @@ constexpr struct {
 CIcon LoadButtonIcon(int id, int size = kSmallIcon)
 {
     return CResourceLoader::LoadImage(id, size, size);
-}
-
-void SubmitLogoFrame()
-{
-    CImage logo;
-    if (!logo.ReadFile(GetProgramFile("vv4slogo.bmp")))
-        logo.Create(kBlackFrameSize.cx, kBlackFrameSize.cy, IMAGE_BGR24);
-    ZQVirDev_SubmitFrame(logo.GetImageRecord(), false);
 }
 
 } // namespace
@@ -166,7 +155,7 @@ void CSkypeVVDlg::OnVideoOnOff()
     m_session.m_bVideoOutputOn = on;
     m_videoButton.SetImage(LoadButtonIcon(on ? IDI_VIDEO_ON : IDI_VIDEO_OFF));
     if (!on)
-        SubmitLogoFrame();
+        CAvatarPage::SendLogoFrame();
 }
 
 void CSkypeVVDlg::StepSlider(CSliderCtrl& slider, bool up)

@@ -108,6 +108,7 @@ void CSkypeVVDlg::OnAttachSuccess()
     m_session.m_strUserVideoDevice = m_session.GetSettingsObject().GetVideoInDevice();
     if (m_session.m_strUserVideoDevice == kVirtualCameraName)
         m_session.m_strUserVideoDevice.clear();
+    InitUserFolders(m_session.GetUserIdentity());
 
     m_session.m_lipSync.Start(true);
     LoadUserLanguage();

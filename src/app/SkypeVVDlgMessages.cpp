@@ -3,6 +3,7 @@
 
 #include "app/CommandLine.h"
 #include "common/Paths.h"
+#include "player/VivimorphPlayer.h"
 
 LRESULT CSkypeVVDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -41,6 +42,11 @@ LRESULT CSkypeVVDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         break;
     case WM_AVATAR_FRAMERATE:
         m_session.m_iAvatarFramePeriod = static_cast<int>(wParam);
+        if (m_session.m_pPlayer)
+            m_session.m_pPlayer->ExProperty(CVivimorphPlayer::kIdleProperty, m_session.m_bIdleMode);
+        break;
+    case WM_INSTALL_PACKAGE:
+        OnInstallPackage();
         break;
     case WM_SHEET_TABCHANGED:
         if (wParam < kSourceCount)

@@ -9,6 +9,7 @@
 #include "common/IniProfile.h"
 #include "common/LanguageTable.h"
 #include "components/skype/Skype.h"
+#include "content/ContentIndex.h"
 #include "controls/MyPropertyPage.h"
 
 #include <array>
@@ -59,6 +60,7 @@ public:
     CVivimorphPlayer* m_pPlayer = nullptr; ///< belongs to the avatar page
     std::string m_strModelFile;
     bool m_bModelIsVVM2 = false;
+    CContentIndex m_contentIndex;
 
     // Texts
     CLanguageTable m_languageTable;

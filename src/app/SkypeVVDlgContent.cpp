@@ -1,0 +1,100 @@
+// The main dialog: the user's folders and settings, the authoring product's content, and content packages.
+#include "app/SkypeVVDlg.h"
+
+#include "app/ContentFolders.h"
+#include "avatar/CurrentModel.h"
+#include "common/RegistryHelper.h"
+#include "common/WebPages.h"
+#include "platform/base/Text.h"
+#include "platform/ui/Application.h"
+#include "player/VivimorphPlayer.h"
+
+namespace {
+
+constexpr int kDefaultFavoriteModels = 10;
+constexpr int kDefaultFavoriteScripts = 12;
+
+/// The names of the authoring product's content folders among its strings, in the order of the session's paths.
+constexpr std::array kAuthoringFolderNameIds = {16519, 16515, 16505, 16516};
+
+} // namespace
+
+void CSkypeVVDlg::InitUserFolders(const std::string& userHandle)
+{
+    if (std::exchange(m_bFoldersReady, true))
+        return;
+    CreateUserFolders(m_session, userHandle);
+    CopyDefaultContent(m_session.m_strFavorVVMFolder, m_session.m_strFavorVVSFolder);
+
+    CIniProfile& profile = m_session.m_profile;
+    profile.Open(JoinPath(m_session.m_strDataFolder, "pref.ini"));
+    profile.EnableWrite(true);
+    m_session.m_bCallInAvatarMode = profile.GetProfileInt("CallInAvatarMode", 1);
+    m_session.m_bAskToCamera = profile.GetProfileInt("AskToCamera", 1);
+    m_session.m_iLaunchAction = profile.GetProfileInt("LaunchAction", kLaunchAskFirst);
+    m_session.m_bMouseTracking = profile.GetProfileInt("MouseTracking", 1) == 1;
+    m_session.m_bIdleMode = profile.GetProfileInt("IdleMode", 1);
+    m_session.m_iRefreshTime = profile.GetProfileInt("ReflashTime", 5);
+    m_session.m_bHighQualityImage = profile.GetProfileInt("HighQuilityImage", 0);
+    m_session.m_iAvatarFramePeriod = profile.GetProfileInt("AvatarFrameRate", 60);
+
+    for (const char* filter : {"*.vvm", "*.vvm2"})
+        for (const std::string& folder : {m_session.m_strMyAvatarFolder, m_session.m_strFavorVVMFolder})
+            m_session.m_contentIndex.ScanContentFolder(folder, filter, true);
+
+    ForEachPage(&CMyPropertyPage::ReloadSettings);
+    const ConnectionStatus connection = m_session.GetConnectionState();
+    m_callButton.EnableWindow(connection != ConnectionStatus::Unknown && connection != ConnectionStatus::Offline);
+}
+
+void CSkypeVVDlg::CopyDefaultContent(const std::string& favoriteModels, const std::string& favoriteScripts)
+{
+    FillFavoritesOnce(favoriteModels, m_session.m_strDefaultAvatarFolder, "*.vvm", kDefaultFavoriteModels);
+    FillFavoritesOnce(favoriteScripts, m_session.m_strDefaultEmotionFolder, "*.vvs", kDefaultFavoriteScripts);
+}
+
+bool CSkypeVVDlg::LocateAuthoringContent()
+{
+    if (!CRegistryHelper::IsAuthoringProductInstalled())
+        return false;
+    auto& folders = m_session.m_strAuthoringFolders;
+    folders = {CRegistryHelper::GetAuthoringTemplatePath(), CRegistryHelper::GetAuthoringCustomPath(),
+               CRegistryHelper::GetSharedTemplatePath(), CRegistryHelper::GetSharedCustomPath()};
+    const HMODULE library =
+        CResourceModule::Load(JoinPath(CRegistryHelper::GetAuthoringInstallPath(), "VV Program/VVIResource.dll"));
+    if (folders.front().empty() || !library)
+        return false;
+
+    for (size_t i = 0; i < folders.size(); ++i) {
+        const std::string name = ReplaceAll(library->FindString(kAuthoringFolderNameIds[i]), "\\", "/");
+        folders[i] = JoinPath(folders[i], name);
+        if (folders[i].ends_with('/'))
+            folders[i].pop_back();
+        if (name.empty() || !FolderExists(folders[i]))
+            return false;
+    }
+    return true;
+}
+
+void CSkypeVVDlg::OnInstallPackage()
+{
+    std::optional<CWaitCursor> waitCursor(std::in_place);
+    const std::optional<std::string> installed = InstallPackageContent(m_session, m_strPackagePath);
+    waitCursor.reset();
+
+    if (!installed) {
+        m_session.ShowMessage(GetSafeHwnd(), "ID_MAIN_INSTALLFAIL_MSG");
+        OpenWebPage(IDS_WEB_SUPPORT, m_session.m_iLanguageID);
+        return;
+    }
+    if (!m_session.Confirm(GetSafeHwnd(), "ID_MAIN_INSTALLSUCC_MSG") || !m_session.m_pPlayer)
+        return;
+
+    m_session.m_pPlayer->Stop();
+    if (KindOfFileName(*installed) == ContentKind::Script)
+        m_session.m_pPlayer->SetScriptName(*installed, 0);
+    else if (LoadModel(m_session, *installed))
+        PostToPage(kSourceAvatar, WM_AVATAR_RELOADCONTENT, m_session.m_bModelIsVVM2);
+    else
+        m_session.ShowMessage(GetSafeHwnd(), "ID_AVATAR_INVALIDAVATAR_MSG");
+}

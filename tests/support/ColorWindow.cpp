@@ -14,13 +14,22 @@ CHandle<T, std::free> Own(T* reply)
     return CHandle<T, std::free>(reply);
 }
 
+/// A new connection is given the ids of the last one, whose window the window manager may not have forgotten yet.
+xcb_window_t UnusedWindowId(xcb_connection_t* x)
+{
+    static int made = 0;
+    for (int skipped = made++; skipped > 0; --skipped)
+        xcb_generate_id(x);
+    return xcb_generate_id(x);
+}
+
 } // namespace
 
 struct CColorWindow::Impl {
     CHandle<xcb_connection_t, xcb_disconnect> connection{xcb_connect(nullptr, nullptr)};
     xcb_connection_t* x = connection.get();
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(x)).data;
-    xcb_window_t window = xcb_generate_id(x);
+    xcb_window_t window = UnusedWindowId(x);
     int inputCount = 0;
 
     xcb_pixmap_t CreatePicture(CSize size)

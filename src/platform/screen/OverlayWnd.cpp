@@ -18,6 +18,7 @@ bool COverlayWnd::CreateOverlay(CWnd* owner)
     QWidget* widget = GetWidget();
     widget->setWindowFlags(Qt::Window | Qt::BypassWindowManagerHint | Qt::WindowDoesNotAcceptFocus);
     widget->setAttribute(Qt::WA_ShowWithoutActivating);
+    widget->setAttribute(Qt::WA_TranslucentBackground); // compositors give such a window no shadow
     widget->setGeometry(ToQt(kOutOfSight));
     widget->show();
     return true;

@@ -1,5 +1,5 @@
 // A window that lies above all others at an exact place. The window manager leaves it alone: it has no decoration,
-// never takes the keyboard, and stays when its owner is minimised.
+// never takes the keyboard, and stays when its owner is minimised. It must paint all of itself.
 #pragma once
 
 #include "platform/ui/Wnd.h"

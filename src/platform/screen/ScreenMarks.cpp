@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kHighlightWidth = 6;
 constexpr int kRubberBandWidth = 1;
-constexpr uint16_t kRed = 0x0000, kGreen = 0x9696, kBlue = 0xFFFF;
+constexpr uint32_t kBlue = 0xFF0096FF, kBlack = 0xFF000000, kWhite = 0xFFFFFFFF;
 constexpr uint16_t kDotLength = 3;
 
 /// The four sides of a rectangle, inside it.
@@ -21,10 +21,27 @@ std::array<CRect, 4> Outline(const CRect& r, int width)
             CRect{r.left, r.top, r.left + width, r.bottom}, CRect{r.right - width, r.top, r.right, r.bottom}};
 }
 
+struct Visual {
+    uint8_t depth = 0;
+    xcb_visualid_t id = 0;
+};
+
+/// One with an alpha channel where there is one: compositors give such a window no shadow.
+Visual ChooseVisual(const xcb_screen_t& screen)
+{
+    for (auto depths = xcb_screen_allowed_depths_iterator(&screen); depths.rem > 0; xcb_depth_next(&depths)) {
+        if (depths.data->depth == 32 && depths.data->visuals_len > 0)
+            return {32, xcb_depth_visuals(depths.data)->visual_id};
+    }
+    return {screen.root_depth, screen.root_visual};
+}
+
 } // namespace
 
 struct CScreenMarks::Impl {
     CXConnection x;
+    Visual visual;
+    xcb_colormap_t colormap = 0;
     std::vector<xcb_window_t> windows;
     std::array<xcb_window_t, 4> highlight = {};
     std::array<xcb_window_t, 4> rubberBand = {};
@@ -40,7 +57,7 @@ struct CScreenMarks::Impl {
         const xcb_rectangle_t all = {0, 0, 2 * kDotLength, 2 * kDotLength};
         const xcb_rectangle_t dots[] = {{0, 0, kDotLength, kDotLength},
                                         {kDotLength, kDotLength, kDotLength, kDotLength}};
-        xcb_create_pixmap(x, x.Screen().root_depth, tile, x.Root(), all.width, all.height);
+        xcb_create_pixmap(x, visual.depth, tile, x.Root(), all.width, all.height);
         xcb_create_gc(x, pen, tile, XCB_GC_FOREGROUND, &second);
         xcb_poly_fill_rectangle(x, tile, pen, 1, &all);
         xcb_change_gc(x, pen, XCB_GC_FOREGROUND, &first);
@@ -49,18 +66,15 @@ struct CScreenMarks::Impl {
         return tile;
     }
 
-    xcb_window_t CreateWindow(xcb_window_class_t kind)
-    {
-        const uint32_t unmanaged = true;
-        xcb_create_window(x, XCB_COPY_FROM_PARENT, windows.emplace_back(xcb_generate_id(x)), x.Root(), 0, 0, 1, 1, 0,
-                          kind, XCB_COPY_FROM_PARENT, XCB_CW_OVERRIDE_REDIRECT, &unmanaged);
-        return windows.back();
-    }
+    xcb_window_t NewWindowId() { return windows.emplace_back(xcb_generate_id(x)); }
 
     xcb_window_t CreateLine(xcb_pixmap_t tile)
     {
-        const xcb_window_t line = CreateWindow(XCB_WINDOW_CLASS_INPUT_OUTPUT);
-        xcb_change_window_attributes(x, line, XCB_CW_BACK_PIXMAP, &tile);
+        const xcb_window_t line = NewWindowId();
+        const uint32_t values[] = {tile, kBlack, true, colormap};
+        xcb_create_window(x, visual.depth, line, x.Root(), 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, visual.id,
+                          XCB_CW_BACK_PIXMAP | XCB_CW_BORDER_PIXEL | XCB_CW_OVERRIDE_REDIRECT | XCB_CW_COLORMAP,
+                          values);
         if (x.Has(xcb_shape_id))
             xcb_shape_rectangles(x, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, 0, line, 0, 0, 0, nullptr);
         return line;
@@ -88,14 +102,15 @@ struct CScreenMarks::Impl {
 
 CScreenMarks::CScreenMarks() : m_pImpl(std::make_unique<Impl>())
 {
-    const CXConnection& x = m_pImpl->x;
-    if (!x.IsOpen())
+    Impl& self = *m_pImpl;
+    if (!self.x.IsOpen())
         return;
 
-    const auto color = x.Ask(xcb_alloc_color, xcb_alloc_color_reply, x.Screen().default_colormap, kRed, kGreen, kBlue);
-    const uint32_t pixel = color ? color->pixel : x.Screen().black_pixel;
-    m_pImpl->solid = m_pImpl->CreateTile(pixel, pixel);
-    m_pImpl->dotted = m_pImpl->CreateTile(x.Screen().black_pixel, x.Screen().white_pixel);
+    self.visual = ChooseVisual(self.x.Screen());
+    self.colormap = xcb_generate_id(self.x);
+    xcb_create_colormap(self.x, XCB_COLORMAP_ALLOC_NONE, self.colormap, self.x.Root(), self.visual.id);
+    self.solid = self.CreateTile(kBlue, kBlue);
+    self.dotted = self.CreateTile(kBlack, kWhite);
 }
 
 CScreenMarks::~CScreenMarks()
@@ -112,9 +127,10 @@ void CScreenMarks::Shield()
         return;
 
     // Clicks that nobody listens to would go on to the desktop, where window managers open menus.
-    const xcb_window_t shield = m_pImpl->CreateWindow(XCB_WINDOW_CLASS_INPUT_ONLY);
-    const uint32_t clicks = XCB_EVENT_MASK_BUTTON_PRESS | XCB_EVENT_MASK_BUTTON_RELEASE;
-    xcb_change_window_attributes(m_pImpl->x, shield, XCB_CW_DONT_PROPAGATE, &clicks);
+    const xcb_window_t shield = m_pImpl->NewWindowId();
+    const uint32_t values[] = {true, XCB_EVENT_MASK_BUTTON_PRESS | XCB_EVENT_MASK_BUTTON_RELEASE};
+    xcb_create_window(m_pImpl->x, 0, shield, m_pImpl->x.Root(), 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
+                      XCB_COPY_FROM_PARENT, XCB_CW_OVERRIDE_REDIRECT | XCB_CW_DONT_PROPAGATE, values);
     m_pImpl->Show(shield, DesktopRect());
     m_pImpl->x.Sync();
 }

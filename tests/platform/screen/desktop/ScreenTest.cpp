@@ -118,7 +118,7 @@ TEST(ScreenMarks, LookAlikeWithACompositorAndLeaveNothingBehind)
     EXPECT_TRUE(Colors(kPlace) == clean);
 
     const std::vector<uint32_t> bareDesktop = Colors({900, 700, 901, 701});
-    const CProcess compositor({"xcompmgr"});
+    const CProcess compositor({"xcompmgr", "-c"} /* with shadows */);
     ASSERT_TRUE(WaitUntil([&] { return Colors({900, 700, 901, 701}) != bareDesktop; }));
     {
         CScreenMarks marks;

@@ -55,6 +55,8 @@ private:
     void LoadUserLanguage();
     void OpenGettingStartedOnce();
     void StartUpdateCheck();
+    /// Has copies of all that it reads, and reaches the dialog only by posts.
+    void UpdateCheckThread(std::stop_token stop, HWND window, std::string query, std::string title);
     void PlaceCall(const std::string& handle);
     void OnSkypeReset();
     void ResetSession();
@@ -109,6 +111,11 @@ private:
     void ShowAboutBox();
     void OnCallButton();
     void OnVideoOnOff();
+    void OnVideoLabel() { OnVideoOnOff(); }
+    void OnVolumeDown() { StepSlider(m_volumeSlider, false); }
+    void OnVolumeUp() { StepSlider(m_volumeSlider, true); }
+    void OnMixerDown() { StepSlider(m_mixerSlider, false); }
+    void OnMixerUp() { StepSlider(m_mixerSlider, true); }
     void StepSlider(CSliderCtrl& slider, bool up);
 
     CCallAudioSink m_callAudioSink;

@@ -97,8 +97,10 @@ void CSkypeVVDlg::OnAttachSuccess()
 
     if (!IsSkypeVersionSupported(m_session.GetClientVersion())) {
         if (!m_session.IsAttached())
-            return;          // not too old but gone, and the link is about to say so
-        m_session.Destroy(); // its devices were never noted, so the exit must not "restore" them
+            return; // not too old but gone, and the link is about to say so
+
+        // Its devices were never noted, so the exit must not "restore" them.
+        m_session.Destroy();
         waitCursor.reset();
         m_session.ShowMessage(GetSafeHwnd(), "ID_SKYPE_VERSIONCHK_MSG");
         PostAfterModalLoops(GetSafeHwnd(), WM_EXIT_APP);
@@ -145,15 +147,18 @@ void CSkypeVVDlg::OpenGettingStartedOnce()
 
 void CSkypeVVDlg::StartUpdateCheck()
 {
-    // The thread has copies of all that it reads. Assigning to the member, or destroying it, stops the thread at once.
-    m_updateCheckThread = std::jthread(
-        [this, window = GetSafeHwnd(), query = MakeUpdateQuery(), title = m_session.m_strTitle](std::stop_token stop) {
-            const std::optional<UpdateInfo> info = QueryUpdateInfo(query, title, stop);
-            if (!info || !info->OffersDownload())
-                return;
-            PostTask(window, [this, address = info->downloadUrl] { m_strDownloadUrl = address; });
-            ::PostMessage(window, WM_NEW_VERSION);
-        });
+    // Assigning to the member, or destroying it, stops the thread at once.
+    m_updateCheckThread = std::jthread(std::bind_front(&CSkypeVVDlg::UpdateCheckThread, this), GetSafeHwnd(),
+                                       MakeUpdateQuery(), m_session.m_strTitle);
+}
+
+void CSkypeVVDlg::UpdateCheckThread(std::stop_token stop, HWND window, std::string query, std::string title)
+{
+    const std::optional<UpdateInfo> info = QueryUpdateInfo(query, title, stop);
+    if (!info || !info->OffersDownload())
+        return;
+    PostTask(window, [this, address = info->downloadUrl] { m_strDownloadUrl = address; });
+    ::PostMessage(window, WM_NEW_VERSION);
 }
 
 void CSkypeVVDlg::PlaceCall(const std::string& handle)

@@ -74,14 +74,17 @@ void CSkypeVVDlg::OnCommand(int id, int)
     case IDC_HELP:
         return OnHelpButton();
     case IDC_VIDEO_ONOFF:
-    case IDC_VIDEO_LABEL:
         return OnVideoOnOff();
+    case IDC_VIDEO_LABEL:
+        return OnVideoLabel();
     case IDC_VOLUME_DOWN:
+        return OnVolumeDown();
     case IDC_VOLUME_UP:
-        return StepSlider(m_volumeSlider, id == IDC_VOLUME_UP);
+        return OnVolumeUp();
     case IDC_MIXER_DOWN:
+        return OnMixerDown();
     case IDC_MIXER_UP:
-        return StepSlider(m_mixerSlider, id == IDC_MIXER_UP);
+        return OnMixerUp();
     }
     for (const CaptureCommand& capture : kCaptureCommands) {
         if (capture.menuCommand == id)

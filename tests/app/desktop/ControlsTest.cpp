@@ -78,4 +78,82 @@ TEST_F(ControlsTest, ASlowWebServerDoesNotDelayTheEnd)
     EXPECT_LT(TickCount() - start, 20000); // the request itself would wait for 30 seconds
 }
 
+TEST_F(ControlsTest, TheCallButtonShowsTheClientAndDocksBesideIt)
+{
+    StartAttached();
+    const CRect before = m_ui.Await(kMainWindow).rect;
+    RunCommand(
+        {"xdotool", "search", "--class", "tSkMainForm", "windowmove", "%@", std::to_string(before.left - 200), "40"});
+    const CRect client =
+        m_standIn.Await(UiQuery::OfKind("QWidget").Where([](const UiElement& e) { return e.rect.left > 100; })).rect;
+
+    Click(IDC_CALL);
+    EXPECT_TRUE(m_log->WaitFor("FOCUS"));
+    const CRect after =
+        m_ui.Await(UiQuery(kMainWindow).Where([&](const UiElement& e) { return e.rect != before; })).rect;
+    EXPECT_NEAR(after.left, client.right, 4); // two window borders lie between them
+    EXPECT_EQ(after.top, before.top);
+}
+
+TEST_F(ControlsTest, VideoOffSendsTheLogo)
+{
+    const CTempFolder folder;
+    ASSERT_TRUE(RunCommand({"convert", ProgramFolderPath("vv4slogo.bmp"), "-depth", "8", folder.Path("logo.ppm")}));
+    const Quarters logo = CameraFrame::Read(folder.Path("logo.ppm")).value().GetQuarters();
+
+    StartAttached();
+    const CCameraReader reader;
+    const auto showsOther = [&](const CameraFrame& frame) { return !frame.IsBlack() && !frame.Shows(logo); };
+    ASSERT_TRUE(reader.WaitForFrame(showsOther));
+    Click(IDC_VIDEO_ONOFF);
+    ASSERT_TRUE(reader.WaitToShow(logo));
+    const int frames = reader.FrameCount();
+    ASSERT_TRUE(WaitUntil([&] { return reader.FrameCount() > frames + 10; }));
+    EXPECT_TRUE(reader.Newest()->Shows(logo));
+
+    Click(IDC_VIDEO_LABEL);
+    EXPECT_TRUE(reader.WaitForFrame(showsOther));
+}
+
+TEST_F(ControlsTest, StepButtonsMoveTheSliders)
+{
+    StartAttached();
+    const struct {
+        int button;
+        int slider;
+        int position;
+    } steps[] = {
+        {IDC_MIXER_UP, IDC_MIXER, 100},       {IDC_MIXER_DOWN, IDC_MIXER, 50},  {IDC_MIXER_DOWN, IDC_MIXER, 0},
+        {IDC_VOLUME_DOWN, IDC_VOLUME, 32767}, {IDC_VOLUME_DOWN, IDC_VOLUME, 0}, {IDC_VOLUME_UP, IDC_VOLUME, 32767},
+        {IDC_VOLUME_UP, IDC_VOLUME, 65535},
+    };
+    for (const auto& step : steps) {
+        Click(step.button);
+        m_ui.Await(
+            UiQuery(kMainWindow, step.slider).Where([&](const UiElement& e) { return e.value == step.position; }));
+    }
+}
+
+TEST_F(ControlsTest, EveryLanguageFitsTheMainWindow)
+{
+    CScriptedClient client;
+    StartAttached();
+    int attachments = 1;
+    for (const CLanguage& language : kLanguages) {
+        // The user's language is read after each attachment.
+        client.SetRule("NAME=CONNSTATUS OFFLINE");
+        client.Notify("CONNSTATUS LOGGEDOUT");
+        m_ui.AnswerMessage(IDOK);
+        WriteSettings({Format("LanguageID=%d", language.code)}, "tester");
+        client.SetRule("NAME");
+        AwaitAttachment(++attachments);
+
+        const int column = LanguageColumnFor(language.code);
+        EXPECT_EQ(m_ui.Await({kMainWindow, IDC_VIDEO_LABEL}).text, Text("ID_MAIN_VCONOFFTEXT", column));
+        EXPECT_EQ(m_ui.Await({kMainWindow, IDC_CALL}).tip, Text("ID_MAIN_CONTACT_TIPS", column));
+        m_ui.Await(Text("ID_MAIN_AVATAR_TITLE", column));
+        EXPECT_THAT(m_ui.ClippedTexts(), IsEmpty()) << language.key;
+    }
+}
+
 } // namespace

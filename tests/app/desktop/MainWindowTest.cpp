@@ -4,6 +4,7 @@
 #include "platform/base/Folders.h"
 #include "platform/base/Text.h"
 #include "platform/ui/MessageBox.h"
+#include "support/Cameras.h"
 #include "support/ProgramTest.h"
 
 #include <csignal>
@@ -87,6 +88,47 @@ TEST_F(MainWindowTest, WithoutANotificationAreaClosingAsksToQuit)
                 "120"});
     m_ui.Await(UiQuery::OfKind("QSystemTrayIconSys"));
     HideMainWindow();
+}
+
+TEST_F(MainWindowTest, AHotKeyChangesTheSourceAndACallAsksBeforeTheCamera)
+{
+    const auto inFront = [](const char* key) {
+        return UiQuery(Text(key)).Where([](const UiElement& tab) { return tab.kind == "tab" && tab.checked; });
+    };
+    const CTestCamera camera;
+    StartAttached();
+    m_ui.Await(inFront("ID_MAIN_AVATAR_TITLE"));
+    PressKeys("super+z");
+    m_ui.Await(inFront("ID_DESKTOPSHARING_TITLE"));
+    PressKeys("super+s");
+
+    PlaceCall();
+    ASSERT_TRUE(m_log->WaitFor("ALTER CALL 1 START_VIDEO_SEND"));
+    const CCameraReader reader;
+    m_ui.Click(Text("ID_MAIN_WEBCAMERA_TITLE"));
+    EXPECT_EQ(m_ui.AnswerMessage(IDNO), Text("ID_MAIN_SWITCHTOCAM_MSG"));
+    m_ui.Await(inFront("ID_MAIN_MEDIA_TITLE"));
+    EXPECT_FALSE(reader.WaitForFrame().value().Shows(kTestCameraQuarters));
+
+    m_ui.Click(Text("ID_MAIN_WEBCAMERA_TITLE"));
+    m_ui.AnswerMessage(IDYES);
+    EXPECT_TRUE(reader.WaitToShow(kTestCameraQuarters));
+}
+
+TEST_F(MainWindowTest, TheLaunchActionDecidesOnACallRequest)
+{
+    CScriptedClient client;
+    WriteSettings({"LaunchAction=2"}, "tester");
+    StartAttached({"call,anna"});
+    EXPECT_EQ(StartAgain("call,anna").Wait(), 0);
+    EXPECT_EQ(Quit(), 0);
+    EXPECT_EQ(m_log->Count("CALL anna"), 0);
+
+    const std::string settings = UserFolder("tester") + "pref.ini";
+    ReplaceFile(settings, ReplaceAll(ReadFileText(settings).value(), "LaunchAction=2", "LaunchAction=0"));
+    StartAttached({"call,anna"});
+    EXPECT_TRUE(m_log->WaitFor("CALL anna"));
+    EXPECT_EQ(OpenedAddresses().size(), 1u) << "the getting-started page opens on the first start only";
 }
 
 TEST_F(MainWindowTest, ASecondStartRaisesTheWindowAndHandsOverACall)

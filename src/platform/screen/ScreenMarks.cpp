@@ -72,7 +72,7 @@ struct CScreenMarks::Impl {
     {
         const xcb_window_t line = NewWindowId();
         const uint32_t values[] = {tile, kBlack, true, colormap};
-        xcb_create_window(x, visual.depth, line, x.Root(), 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, visual.id,
+        xcb_create_window(x, visual.depth, line, x.Root(), -1, -1, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, visual.id,
                           XCB_CW_BACK_PIXMAP | XCB_CW_BORDER_PIXEL | XCB_CW_OVERRIDE_REDIRECT | XCB_CW_COLORMAP,
                           values);
         if (x.Has(xcb_shape_id))
@@ -82,8 +82,9 @@ struct CScreenMarks::Impl {
 
     void Show(xcb_window_t window, const CRect& place)
     {
-        x.PlaceOnTop(window, place);
+        // Mapped first, out of sight: a compositor may not look at the alpha channel before then.
         xcb_map_window(x, window);
+        x.PlaceOnTop(window, place);
     }
 
     template <size_t N>
@@ -129,7 +130,7 @@ void CScreenMarks::Shield()
     // Clicks that nobody listens to would go on to the desktop, where window managers open menus.
     const xcb_window_t shield = m_pImpl->NewWindowId();
     const uint32_t values[] = {true, XCB_EVENT_MASK_BUTTON_PRESS | XCB_EVENT_MASK_BUTTON_RELEASE};
-    xcb_create_window(m_pImpl->x, 0, shield, m_pImpl->x.Root(), 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
+    xcb_create_window(m_pImpl->x, 0, shield, m_pImpl->x.Root(), -1, -1, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
                       XCB_COPY_FROM_PARENT, XCB_CW_OVERRIDE_REDIRECT | XCB_CW_DONT_PROPAGATE, values);
     m_pImpl->Show(shield, DesktopRect());
     m_pImpl->x.Sync();

@@ -21,8 +21,8 @@ CPose PoseOfViseme(int viseme, float strength)
         {{Wide, -0.35f}, {Smile, -0.25f}},
         {{Open, 0.95f}, {Wide, -0.1f}, {Round, 0.2f}, {Teeth, 0.4f}},
         {{Open, 0.62f}, {Wide, -0.9f}, {Round, 1}},
-        {{Open, 0.52f}, {Wide, 0.7f}, {Smile, 0.25f}, {Teeth, 0.5f}, {Tongue, 0.3f}},
-        {{Open, 0.3f}, {Wide, 0.05f}, {Teeth, 0.45f}},
+        {{Open, 0.62f}, {Wide, 0.7f}, {Smile, 0.1f}, {Teeth, 0.5f}, {Tongue, 0.1f}},
+        {{Open, 0.3f}, {Wide, -0.1f}, {Smile, -0.1f}, {Teeth, 0.45f}},
     };
     if (viseme < 0 || viseme >= kVisemeCount)
         return {};

@@ -5,26 +5,23 @@
 #include "platform/base/Clock.h"
 #include "player/Animator.h"
 #include "player/FaceView.h"
+#include "player/NudgeSchedule.h"
 #include "player/ScriptPlayback.h"
 
 using enum Channel;
 
 namespace {
 
-enum Timer : UINT { kFirstNudgeTimer = 1, kNudgeTimer, kScriptTimer };
+enum Timer : UINT { kNudgeTimer = 1, kScriptTimer };
 
-// The parent renders once more than its period has passed, and the periods are multiples of five from 30 to 200 ms.
-// The nudges come just after each of them, and end when none was taken up.
-constexpr int kFirstNudge = 31;
-constexpr int kNudgePeriod = 5;
-constexpr int kLastNudge = 260;
 // Below the shortest period, or the parent would spin until the wait is over.
 constexpr uint32_t kRenderWait = 20;
 
 } // namespace
 
 struct CVivimorphPlayer::Impl {
-    void OnTimer(UINT id);
+    void Nudge();
+    void ScheduleNudge(std::optional<int> time);
     void AdvanceScript();
     void EndScript();
 
@@ -32,28 +29,28 @@ struct CVivimorphPlayer::Impl {
     CRect area;
     CVivimorphPlayerCallBack* callBack;
 
-    CFaceView view{[this](UINT id) { OnTimer(id); }};
+    CFaceView view{[this](UINT id) { id == kNudgeTimer ? Nudge() : AdvanceScript(); }};
     CAnimator animator;
     CEmotionScript script;
     std::optional<CScriptPlayback> playback;
     std::atomic<bool> lipSync = false; ///< also read by the recording thread
     bool audible = false;
+    CNudgeSchedule nudges;
     int64_t lastFrameTime = 0;
 };
 
-void CVivimorphPlayer::Impl::OnTimer(UINT id)
+void CVivimorphPlayer::Impl::Nudge()
 {
-    if (id == kScriptTimer) {
-        AdvanceScript();
-        return;
-    }
-    if (id == kFirstNudgeTimer) {
-        view.KillTimer(kFirstNudgeTimer);
-        view.SetTimer(kNudgeTimer, kNudgePeriod);
-    }
-    if (TickCount() - lastFrameTime > kLastNudge)
-        view.KillTimer(kNudgeTimer);
     parent->PostMessage(WM_PLAYER_NUDGE);
+    ScheduleNudge(nudges.Advance());
+}
+
+void CVivimorphPlayer::Impl::ScheduleNudge(std::optional<int> time)
+{
+    if (time)
+        view.SetTimer(kNudgeTimer, static_cast<int>(std::max<int64_t>(lastFrameTime + *time - TickCount(), 1)));
+    else
+        view.KillTimer(kNudgeTimer);
 }
 
 void CVivimorphPlayer::Impl::AdvanceScript()
@@ -190,6 +187,5 @@ void CVivimorphPlayer::ProcessPassiveRendering(uint32_t& wait)
 
     wait = kRenderWait;
     impl.lastFrameTime = TickCount();
-    impl.view.KillTimer(kNudgeTimer);
-    impl.view.SetTimer(kFirstNudgeTimer, kFirstNudge);
+    impl.ScheduleNudge(impl.nudges.Restart());
 }

@@ -70,8 +70,8 @@ public:
     int ExProperty(long id, long value) override;
     int Visual(long start, long duration, short track, short viseme, short strength) override;
 
-    /// Renders one frame, and gives the milliseconds that should pass before the next. For a while afterwards the
-    /// parent is posted WM_PLAYER_NUDGE every few milliseconds, so that it notices in time when that frame is due.
+    /// Renders one frame, and gives the milliseconds that should pass before the next. The parent is then posted
+    /// WM_PLAYER_NUDGE, so that it notices in time when that frame is due.
     void ProcessPassiveRendering(uint32_t& wait);
 
 private:

@@ -6,7 +6,7 @@ using enum Channel;
 
 namespace {
 
-constexpr int kCell = 6;
+constexpr int kCell = 8;
 constexpr float kFrameScale = static_cast<float>(kFrameSize.cx) / kStageSize.cx;
 
 struct Corner {

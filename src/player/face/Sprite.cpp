@@ -14,7 +14,10 @@ bool Prepare(ImageRecord& image, CSize size)
 
 } // namespace
 
-CSprite::CSprite(CSize size, Texel fill) : m_size(size), m_texels(static_cast<size_t>(size.cx) * size.cy, fill) {}
+CSprite::CSprite(CSize size, Texel fill)
+    : m_size(size), m_texels(static_cast<size_t>(size.cx) * (size.cy + 1) + 1, fill)
+{
+}
 
 CSprite CSprite::FromImage(ImageRecord& image, CSize size, ImageRecord* mask)
 {

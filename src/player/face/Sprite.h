@@ -4,7 +4,9 @@
 #include "platform/base/Geometry.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 struct ImageRecord;
@@ -58,10 +60,15 @@ public:
     {
         const int u = std::clamp(static_cast<int>(x * 256) - 128, 0, (m_size.cx - 1) * 256);
         const int v = std::clamp(static_cast<int>(y * 256) - 128, 0, (m_size.cy - 1) * 256);
+        // Two neighbours are filtered at once. Past the edge lies the next row or the padding, with a weight of 0.
         const Texel* upper = Row(v >> 8) + (u >> 8);
-        const Texel* lower = v & 255 ? upper + m_size.cx : upper;
-        const int next = u & 255 ? 1 : 0;
-        return MixTexels(MixTexels(upper[0], upper[next], u & 255), MixTexels(lower[0], lower[next], u & 255), v & 255);
+        const uint16_t down = v & 255;
+        const uint16_t right = u & 255;
+        const TexelPair pair = (Unpack(upper) * uint16_t(256 - down) + Unpack(upper + m_size.cx) * down) >> 8;
+        const TexelPair swapped = __builtin_shufflevector(pair, pair, 4, 5, 6, 7, 0, 1, 2, 3);
+        const PackedPair result =
+            __builtin_convertvector((pair * uint16_t(256 - right) + swapped * right) >> 8, PackedPair);
+        return static_cast<Texel>(std::bit_cast<uint64_t>(result));
     }
 
     /// The same, with 0 to 1 across the picture.
@@ -75,6 +82,20 @@ public:
     bool operator==(const CSprite&) const = default;
 
 private:
+    using PackedPair = uint8_t __attribute__((vector_size(8)));
+    using TexelPair = uint16_t __attribute__((vector_size(16)));
+
+    static TexelPair Unpack(const Texel* texels)
+    {
+        using Lanes = uint8_t __attribute__((vector_size(16)));
+        using Halves = uint64_t __attribute__((vector_size(16)));
+        uint64_t both;
+        std::memcpy(&both, texels, sizeof both);
+        const Lanes bytes = std::bit_cast<Lanes>(Halves{both, 0});
+        return std::bit_cast<TexelPair>(
+            __builtin_shufflevector(bytes, Lanes{}, 0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23));
+    }
+
     CSize m_size;
-    std::vector<Texel> m_texels;
+    std::vector<Texel> m_texels; ///< with a row and a texel of padding, for Sample
 };

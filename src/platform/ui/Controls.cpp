@@ -226,7 +226,7 @@ void CButton::SetImage(const CIcon& icon)
     Invalidate();
 }
 
-QWidget* CSliderCtrl::MakeWidget(const CTemplateItem&)
+QWidget* CSliderCtrl::MakeWidget(const CTemplateItem& item)
 {
     const auto report = [this](int code) {
         if (const auto* slider = WidgetOf<QSlider>(*this))
@@ -234,6 +234,8 @@ QWidget* CSliderCtrl::MakeWidget(const CTemplateItem&)
     };
     auto* slider = new CSliderWidget(report, [this] { Report(WM_NOTIFY, GetDlgCtrlID(), NM_RELEASEDCAPTURE); });
     slider->setRange(0, 100);
+    if (item.Has("bottom"))
+        slider->setStyleSheet(QString("QSlider { padding-top: %1px; }").arg(item.rect.Height() - kThumbLength - 5));
     return slider;
 }
 

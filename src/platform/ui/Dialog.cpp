@@ -188,6 +188,12 @@ void CDialog::PressEnter()
         OnOK();
 }
 
+CRect CDialog::GetDlgItemRect(int id, const CWnd& within) const
+{
+    const CWnd* control = GetDlgItem(id);
+    return control ? CRect::At(within.ScreenToClient(control->ClientToScreen({})), control->GetClientRect().Size()) : CRect();
+}
+
 void CDialog::SetDlgItemText(int id, const std::string& text)
 {
     if (CWnd* control = GetDlgItem(id))

@@ -19,6 +19,8 @@ public:
     /// Ends a modal dialog; hides a modeless one.
     void EndDialog(int result);
 
+    /// Where a control lies, in the client coordinates of a window; empty when there is no such control.
+    CRect GetDlgItemRect(int id, const CWnd& within) const;
     void SetDlgItemText(int id, const std::string& text);
     void EnableDlgItem(int id, bool enable);
     void CheckDlgButton(int id, bool check);

@@ -217,9 +217,10 @@ int CListBox::GetCurSel() const
     return list && !list->selectedItems().empty() ? list->row(list->selectedItems().front()) : -1;
 }
 
-QWidget* CTabCtrl::MakeWidget(const CTemplateItem&)
+QWidget* CTabCtrl::MakeWidget(const CTemplateItem& item)
 {
     auto* widget = new CTabsWidget;
+    widget->bar->setExpanding(!item.Has("compact"));
     QObject::connect(widget->bar, &QTabBar::currentChanged,
                      [this] { Report(WM_NOTIFY, GetDlgCtrlID(), TCN_SELCHANGE); });
     return widget;

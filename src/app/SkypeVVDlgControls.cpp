@@ -112,6 +112,8 @@ void CSkypeVVDlg::OnSettingsButton()
         PostToPage(kSourceWebCamera, WM_WEBCAM_OFF);
         PostToPage(kSourceWebCamera, WM_WEBCAM_ON);
     }
+    if (m_session.m_pPlayer)
+        m_session.m_pPlayer->ExProperty(CVivimorphPlayer::kIdleProperty, m_session.m_bIdleMode);
 }
 
 void CSkypeVVDlg::ShowAboutBox()

@@ -133,6 +133,7 @@ void CAvatarPage::OnSessionReset()
     if (!m_pSession)
         return;
     EnableMoreButtons(false);
+    CloseMoreContentDialog();
     m_pSession->m_strMyAvatarFolder.clear();
     ShowDefaultContent();
     SendLogoFrame();
@@ -249,6 +250,10 @@ void CAvatarPage::OnCommand(int id, int)
         return OnPreviewButton();
     case IDC_EMOTION_SOUND:
         return OnSoundEffect();
+    case IDC_MORE_AVATARS:
+        return OnMoreAvatars();
+    case IDC_MORE_EMOTIONS:
+        return OnMoreEmotions();
     case IDC_ADD_CONTENT:
         return OnAddFromWeb();
     }

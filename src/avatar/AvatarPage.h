@@ -11,6 +11,7 @@
 #include "controls/MyPropertyPage.h"
 #include "player/VivimorphPlayer.h"
 
+class CMoreContentDlg;
 class CSkypeSession;
 
 class CAvatarPage : public CMyPropertyPage, private CVivimorphPlayerCallBack {
@@ -57,7 +58,7 @@ private:
     void OnScriptState(WPARAM state);
     void TrackMouse();
 
-    // The two browsers: AvatarPageBrowsers.cpp
+    // The two browsers, and the dialog that fills them: AvatarPageBrowsers.cpp
     void CreateContentBrowsers();
     std::unique_ptr<CZQFMWnd> CreateBrowser(int areaId, const CZQFMInfo& info, const char* filter);
     void ShowDefaultContent();
@@ -66,6 +67,11 @@ private:
     void ClearEmotionSelection();
     void OnFilePicked(std::string path);
     void OnAddFromWeb();
+    void OnMoreAvatars() { RunMoreContentDialog(ContentKind::Model, m_pAvatarBrowser); }
+    void OnMoreEmotions() { RunMoreContentDialog(ContentKind::Script, m_pEmotionBrowser); }
+    void RunMoreContentDialog(ContentKind kind, const std::unique_ptr<CZQFMWnd>& browser);
+    void OnMoreContentPicked(ContentKind kind);
+    void CloseMoreContentDialog();
 
     CSkypeSession* m_pSession; ///< without one, the page does nothing
     std::unique_ptr<CVivimorphPlayer> m_pPlayer;
@@ -83,6 +89,7 @@ private:
     std::unique_ptr<CZQFMWnd> m_pAvatarBrowser;
     std::unique_ptr<CZQFMWnd> m_pEmotionBrowser;
     bool m_bModelEmotionsShown = false;
+    CMoreContentDlg* m_pMoreContentDlg = nullptr; ///< while it runs
 
     CButton m_moreEmotionsButton;
     CButton m_moreAvatarsButton;

@@ -1,6 +1,7 @@
 // The avatar page: the browsers of the favourite emotions and avatars.
 #include "avatar/AvatarPage.h"
 
+#include "avatar/MoreContentDlg.h"
 #include "avatar/ResourceIds.h"
 #include "common/WebPages.h"
 #include "session/SkypeSession.h"
@@ -88,4 +89,39 @@ void CAvatarPage::OnFilePicked(std::string path)
 void CAvatarPage::OnAddFromWeb()
 {
     OpenWebPage(IDS_WEB_ADDCONTENT, m_pSession->m_iLanguageID);
+}
+
+void CAvatarPage::RunMoreContentDialog(ContentKind kind, const std::unique_ptr<CZQFMWnd>& browser)
+{
+    if (m_pPlayer)
+        m_pPlayer->Stop();
+
+    CMoreContentDlg dialog(this, *m_pSession, kind);
+    m_pMoreContentDlg = &dialog;
+    if (dialog.DoModal() == IDOK)
+        dialog.StoreLastTab();
+    m_pMoreContentDlg = nullptr;
+
+    if (dialog.IsContentChanged() && !m_pSession->m_bClosing && browser) {
+        browser->UpdateWnd();
+        browser->SortThumbnail(ZQFMSortBy::Time, false);
+    }
+}
+
+void CAvatarPage::OnMoreContentPicked(ContentKind kind)
+{
+    if (!m_pMoreContentDlg)
+        return;
+    m_pMoreContentDlg->StoreLastTab();
+    if (!m_pMoreContentDlg->IsFilePicked())
+        return;
+    if (kind == ContentKind::Script)
+        ClearEmotionSelection();
+    OnContentPicked(kind, std::string(m_pMoreContentDlg->GetPickedFile()));
+}
+
+void CAvatarPage::CloseMoreContentDialog()
+{
+    if (m_pMoreContentDlg)
+        m_pMoreContentDlg->PostMessage(WM_COMMAND, IDCANCEL);
 }

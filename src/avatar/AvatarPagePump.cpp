@@ -24,6 +24,10 @@ LRESULT CAvatarPage::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_FM_FILEPICKED:
         OnFilePicked(*reinterpret_cast<const std::string*>(wParam));
         return 0;
+    case WM_MORE_AVATAR_PICKED:
+    case WM_MORE_EMOTION_PICKED:
+        OnMoreContentPicked(message == WM_MORE_AVATAR_PICKED ? ContentKind::Model : ContentKind::Script);
+        return 0;
     case WM_PLAYER_SCRIPTSTATE:
         OnScriptState(wParam);
         return 0;

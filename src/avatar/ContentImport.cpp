@@ -32,9 +32,10 @@ bool ImportUnderNewId(const std::string& source, const std::string& folder, CCon
     std::string id;
     const auto target = [&] { return JoinPath(folder, id + ".vvm"); };
 
-    const bool imported = ConvertModelForImport(source, converted, kModelQuality, kModelWidth, kModelHeight, 0) &&
-                          CContentIndex::AssignNewContentId(converted, &id, identified) &&
-                          CContentIndex::SetStringRecord(identified, kDisplayNameTag, BaseNameOf(source), true, target());
+    const bool imported =
+        ConvertModelForImport(source, converted, kModelQuality, kModelWidth, kModelHeight, 0) &&
+        CContentIndex::AssignNewContentId(converted, &id, identified) &&
+        CContentIndex::SetStringRecord(identified, kDisplayNameTag, BaseNameOf(source), true, target());
     RemoveFile(converted);
     RemoveFile(identified);
     if (imported)
@@ -60,11 +61,13 @@ bool ImportScript(const std::string& source, const std::string& folder)
     CVVExtend exporter;
     exporter.Initialize(CVVExtend::kForExport, nullptr, 1, nullptr);
     const std::string target = MakeUniqueFileName(folder, FileNameOf(source));
-    const bool exported = exporter.LoadTPS(source.c_str()) &&
-                          exporter.ExportTPS(target.c_str(), kScriptPictureSide, kScriptQuality, 3, kScriptSampleRate, 4);
+    const bool exported =
+        exporter.LoadTPS(source.c_str()) &&
+        exporter.ExportTPS(target.c_str(), kScriptPictureSide, kScriptQuality, 3, kScriptSampleRate, 4);
     exporter.Finalize();
 
-    const bool named = exported && CContentIndex::SetStringRecord(target, kDisplayNameTag, BaseNameOf(source), true, "");
+    const bool named =
+        exported && CContentIndex::SetStringRecord(target, kDisplayNameTag, BaseNameOf(source), true, "");
     if (exported && !named)
         RemoveFile(target);
     return named;

@@ -31,8 +31,8 @@ bool LiesIn(const std::string& folder, const std::string& root)
 
 CImportDlg::CImportDlg(CWnd* parent, ContentKind kind, std::string templateFolder, std::string customFolder,
                        CSkypeSession& session)
-    : CDialog(IDD_IMPORT, parent), m_session(session), m_bScripts(kind == ContentKind::Script),
-      m_roots{{{std::move(templateFolder)}, {std::move(customFolder)}}}
+    : CDialog(IDD_IMPORT, parent), m_session(session),
+      m_bScripts(kind == ContentKind::Script), m_roots{{{std::move(templateFolder)}, {std::move(customFolder)}}}
 {
 }
 

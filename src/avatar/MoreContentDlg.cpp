@@ -352,7 +352,8 @@ void CMoreContentDlg::OnAddContent()
         return OpenWebPage(IDS_WEB_PRODUCT, m_session.m_iLanguageID);
 
     const auto& roots = m_session.m_strAuthoringFolders;
-    CImportDlg dialog(this, m_mode.kind, roots[m_mode.authoringTemplates], roots[m_mode.authoringTemplates + 1], m_session);
+    CImportDlg dialog(this, m_mode.kind, roots[m_mode.authoringTemplates], roots[m_mode.authoringTemplates + 1],
+                      m_session);
     if (dialog.DoModal() != IDOK || (m_session.*m_mode.ownFolder).empty())
         return;
 

@@ -3,11 +3,10 @@
 #include "audio/FormatCode.h"
 #include "audio/WaveBuffer.h"
 #include "platform/base/Folders.h"
+#include "support/FullDisk.h"
 #include "support/Sandbox.h"
 
-#include <csignal>
 #include <filesystem>
-#include <sys/resource.h>
 
 using namespace std::string_literals;
 
@@ -166,15 +165,7 @@ TEST_F(ChunkFile, AllocatesNothingForASizePastTheEnd)
 
 TEST_F(ChunkFile, CloseReportsAnEarlierFailedWrite)
 {
-    rlimit limit;
-    getrlimit(RLIMIT_FSIZE, &limit);
-    const rlimit tight{100, limit.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &tight);
-    const bool written = m_file.WriteRecord("big", Bytes(200));
-    setrlimit(RLIMIT_FSIZE, &limit);
-
-    EXPECT_FALSE(written);
+    EXPECT_FALSE((CFullDisk(100), m_file.WriteRecord("big", Bytes(200))));
     EXPECT_FALSE(m_file.Close());
     EXPECT_TRUE(m_file.Close());
 }

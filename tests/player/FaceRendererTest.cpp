@@ -1,9 +1,9 @@
 #include "player/face/FaceRenderer.h"
 
-#include "TestModels.h"
 #include "content/ContentFiles.h"
 #include "content/ModelConverter.h"
 #include "player/LipTrack.h"
+#include "support/TestModels.h"
 
 using enum Channel;
 

@@ -141,6 +141,15 @@ void CUi::Click(const UiQuery& query, Mouse button, int times) const
     ClickAt({hasBox ? element.rect.left + 6 : center.x, center.y}, button, times);
 }
 
+void CUi::ShowTab(int dialog, int index) const
+{
+    // An outer row of tabs is listed before an inner one.
+    const UiQuery tab =
+        UiQuery(dialog, 0).Where([=](const UiElement& e) { return e.kind == "tab" && e.value == index; });
+    Click(tab);
+    Await(tab.Where([](const UiElement& e) { return e.checked; }));
+}
+
 void CUi::Choose(const UiQuery& combo, const std::string& line) const
 {
     const UiQuery item = UiQuery(line).Where([](const UiElement& e) { return e.kind == "item"; });
@@ -174,5 +183,5 @@ void PressKeys(const std::string& keys)
 
 void SaveScreenshot(const std::string& path)
 {
-    RunCommand({"import", "-window", "root", path});
+    RunCommand({"import", "-depth", "8", "-window", "root", path});
 }

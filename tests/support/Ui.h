@@ -55,6 +55,8 @@ public:
 
     /// Waits until the element is there and enabled.
     void Click(const UiQuery& query, Mouse button = Mouse::Left, int times = 1) const;
+    /// Brings a tab of a dialog or a page to the front.
+    void ShowTab(int dialog, int index) const;
     /// Opens a combo box and clicks one of its lines.
     void Choose(const UiQuery& combo, const std::string& line) const;
     /// Waits for a message box, clicks its button IDOK, IDYES or IDNO and waits until it is gone. Returns its text.

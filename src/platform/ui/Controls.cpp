@@ -143,8 +143,15 @@ bool CControl::CreateControl(CWnd* parent, const CTemplateItem& item)
 
 void CControl::Report(UINT message, int low, int high) const
 {
-    if (const CWnd* parent = GetParent())
-        parent->PostMessage(message, MakeWords(low, high), reinterpret_cast<LPARAM>(GetSafeHwnd()));
+    const CWnd* parent = GetParent();
+    if (!parent)
+        return;
+    const MSG report{parent->GetSafeHwnd(), message, MakeWords(low, high), reinterpret_cast<LPARAM>(GetSafeHwnd())};
+    PostTask(GetSafeHwnd(), [report, this] {
+        // The second click of a double click must not reach beneath the dialog that the first has opened.
+        if (report.message != WM_COMMAND || !CModalScope::Blocks(GetWidget()->window()))
+            CDispatch::Deliver(report);
+    });
 }
 
 QWidget* CStatic::MakeWidget(const CTemplateItem& item)

@@ -45,6 +45,12 @@ bool CModalScope::CancelInside(const QWidget* window)
     return scope != g_modalScopes.rbegin();
 }
 
+bool CModalScope::Blocks(const QWidget* window)
+{
+    const QWidget* modal = g_modalScopes.empty() ? nullptr : g_modalScopes.back()->m_pWindow.data();
+    return modal && modal->parentWidget() == window;
+}
+
 void PostAfterModalLoops(HWND window, UINT message)
 {
     PostTask(window, [=] {
@@ -191,7 +197,8 @@ void CDialog::PressEnter()
 CRect CDialog::GetDlgItemRect(int id, const CWnd& within) const
 {
     const CWnd* control = GetDlgItem(id);
-    return control ? CRect::At(within.ScreenToClient(control->ClientToScreen({})), control->GetClientRect().Size()) : CRect();
+    return control ? CRect::At(within.ScreenToClient(control->ClientToScreen({})), control->GetClientRect().Size())
+                   : CRect();
 }
 
 void CDialog::SetDlgItemText(int id, const std::string& text)

@@ -36,6 +36,8 @@ public:
 
     /// Ends the loops that are nested in that of `window`, or all when it runs none. False when there was none.
     static bool CancelInside(const QWidget* window);
+    /// Whether the innermost loop is that of a window which this top-level window owns.
+    static bool Blocks(const QWidget* window);
 
 private:
     QPointer<QWidget> m_pWindow;

@@ -469,6 +469,9 @@ QWidget* ShownTopLevelOf(HWND owner)
 {
     const CWnd* window = CWnd::FromHandle(owner);
     QWidget* topLevel = window ? window->GetWidget()->window() : nullptr;
+    // Beneath an open dialog, it would be out of reach.
+    if (QWidget* modal = QApplication::activeModalWidget(); topLevel && modal)
+        topLevel = modal;
     return topLevel && topLevel->isVisible() && !topLevel->isMinimized() ? topLevel : nullptr;
 }
 

@@ -1,10 +1,9 @@
 #include "platform/base/Files.h"
 #include "platform/base/Folders.h"
+#include "support/FullDisk.h"
 #include "support/Sandbox.h"
 
-#include <csignal>
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,15 +14,7 @@ TEST(Files, AFailedWriteKeepsTheOlderFileAndLeavesNothingBehind)
     const CTempFolder folder;
     const std::string path = folder.Write("a", "old");
 
-    rlimit before{};
-    getrlimit(RLIMIT_FSIZE, &before);
-    const rlimit tiny{4, before.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &tiny);
-    const bool written = ReplaceFile(path, "much too long");
-    setrlimit(RLIMIT_FSIZE, &before);
-
-    EXPECT_FALSE(written);
+    EXPECT_FALSE((CFullDisk(4), ReplaceFile(path, "much too long")));
     EXPECT_EQ(ReadFileText(path), "old");
     EXPECT_THAT(ListFiles(folder.Path()), ElementsAre(path));
 }

@@ -76,10 +76,10 @@ protected:
         EXPECT_EQ(m_ui.AnswerMessage(answer), Text("ID_AVATAR_CHANGEAVATAR_MSG"));
     }
 
-    static std::string LastModel()
+    static std::string LastModel(const std::string& user = {})
     {
         CIniProfile profile;
-        profile.Open(UserFolder() + "pref.ini");
+        profile.Open(UserFolder(user) + "pref.ini");
         return profile.GetProfileString("LastVVMFile");
     }
 
@@ -198,6 +198,42 @@ TEST_F(AvatarTest, FollowsTheMouseWhileItsWindowIsShownOrACallIsOn)
     EXPECT_EQ(AwaitRest().pixels, hidden.pixels);
     PlaceCall();
     EXPECT_TRUE(Shows(left));
+}
+
+TEST_F(AvatarTest, TheButtonAndAClickOnTheAvatarToggleThePreview)
+{
+    constexpr int kPreviewWindow = 184;
+    StartAttached();
+    m_ui.Click(IDC_PLAYER_AREA);
+    m_ui.Await(kPreviewWindow);
+    RunCommand({"xdotool", "getactivewindow", "windowmove", "900", "0"});
+    m_ui.Click({IDD_AVATAR_PAGE, IDC_AVATAR_PREVIEW});
+    m_ui.AwaitGone(kPreviewWindow);
+}
+
+TEST_F(AvatarTest, ShowsTheProgramsOwnContentWhileNobodyIsSignedIn)
+{
+    const auto awaitMoreButtons = [&](bool enabled) {
+        m_ui.Await(UiQuery(IDD_AVATAR_PAGE, IDC_MORE_AVATARS).Where([=](const UiElement& e) { return e.enabled == enabled; }));
+    };
+    CScriptedClient client;
+    StartAttached();
+    awaitMoreButtons(true);
+    m_ui.AwaitGone("Bolt"); // only ".vvm" files become favourites by themselves
+
+    client.SetRule("NAME=CONNSTATUS OFFLINE");
+    client.Notify("CONNSTATUS LOGGEDOUT");
+    m_ui.AnswerMessage(IDOK);
+    awaitMoreButtons(false);
+    PickAvatar("Bolt");
+    m_ui.Await("Beep");
+
+    client.SetRule("GET CURRENTUSERHANDLE=CURRENTUSERHANDLE other");
+    client.SetRule("NAME");
+    awaitMoreButtons(true);
+    m_ui.AwaitGone("Beep");
+    EXPECT_EQ(LastModel("other"), UserFolder("other") + "tmp/Mia.vvm");
+    EXPECT_EQ(LastModel("tester"), UserFolder("tester") + "tmp/Mia.vvm");
 }
 
 TEST_F(AvatarTest, APackageFromASecondInstanceIsInstalled)

@@ -56,10 +56,11 @@ void FillFavoritesOnce(const std::string& favorites, const std::string& source, 
     const std::string marker = JoinPath(favorites, "set.txt");
     if (FileExists(marker))
         return;
-    int room = limit - CountContentFiles(favorites, pattern);
-    for (const std::string& file : ListFiles(source, pattern))
-        if (room-- > 0)
-            CopyFile(file, JoinPath(favorites, FileNameOf(file)));
+    const std::vector<std::string> files = ListFiles(source, pattern);
+    const int count = std::min<int>(files.size(), limit - CountContentFiles(favorites, pattern));
+    // Backwards, so that a browser, which shows the newest first, shows them by name.
+    for (int i = count - 1; i >= 0; --i)
+        CopyFile(files[i], JoinPath(favorites, FileNameOf(files[i])));
     ReplaceFile(marker, "1");
 }
 

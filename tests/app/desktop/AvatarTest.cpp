@@ -214,7 +214,8 @@ TEST_F(AvatarTest, TheButtonAndAClickOnTheAvatarToggleThePreview)
 TEST_F(AvatarTest, ShowsTheProgramsOwnContentWhileNobodyIsSignedIn)
 {
     const auto awaitMoreButtons = [&](bool enabled) {
-        m_ui.Await(UiQuery(IDD_AVATAR_PAGE, IDC_MORE_AVATARS).Where([=](const UiElement& e) { return e.enabled == enabled; }));
+        m_ui.Await(
+            UiQuery(IDD_AVATAR_PAGE, IDC_MORE_AVATARS).Where([=](const UiElement& e) { return e.enabled == enabled; }));
     };
     CScriptedClient client;
     StartAttached();

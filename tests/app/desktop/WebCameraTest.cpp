@@ -131,6 +131,7 @@ TEST_F(WebCamera, IsReleasedWhenAnotherSourceIsChosen)
 TEST_F(WebCamera, TheStandInShowsItsVideoInputWhileItsCallSendsVideo)
 {
     const CTestCamera camera;
+    WriteSettings({"CallInAvatarMode=0"});
     StartAttached();
     ChooseWebCamera();
     m_ui.Click(kMirror);

@@ -132,6 +132,28 @@ TEST_F(CallModeTest, TakesOverACallAtAttachmentAndGivesItBackAtTheEnd)
     EXPECT_THAT(Changes(), ElementsAre(Redirect(2), Restore(2, "input"), Restore(2)));
 }
 
+TEST_F(CallModeTest, ACallOutlivesItsMicrophone)
+{
+    StartAttached();
+    PlaceCall();
+    ASSERT_TRUE(CSourceListener().WaitForTone(kPitch, kStartLevel));
+
+    // Without its sink the virtual microphone is the only source left, and becomes the default.
+    for (const std::string& line : Split(RunCommand({"pactl", "list", "short", "modules"}).value(), '\n')) {
+        if (line.find("sink_name=microphone") != std::string::npos)
+            RunCommand({"pactl", "unload-module", Split(line, '\t')[0]});
+    }
+    EXPECT_TRUE(CSourceListener().WaitForSilence());
+    EXPECT_THAT(m_program->Errors(), HasSubstr("the microphone has gone"));
+
+    RunCommand({"pactl", "load-module", "module-null-sink", "sink_name=microphone", "channel_map=mono"});
+    ASSERT_TRUE(WaitUntil([] {
+        return RunCommand({"pactl", "set-default-source", "microphone.monitor"}).has_value();
+    }));
+    m_tone.emplace(Tone(2 * kPitch, kLevel, 60, 48000), 48000);
+    EXPECT_TRUE(CSourceListener().WaitForTone(2 * kPitch, kStartLevel));
+}
+
 TEST_F(CallModeTest, RunsWithoutASoundServerAndSaysSoOnce)
 {
     setenv("PULSE_SERVER", "unix:/nonexistent", 1);

@@ -64,6 +64,13 @@ struct CPhoneDecoder::Impl {
     int framesSearched = 0;
     char lastPhone = kSilentPhone;
 
+    void NextUtterance()
+    {
+        ps_end_utt(decoder.get());
+        ps_start_utt(decoder.get());
+        framesHeard -= std::exchange(framesSearched, 0);
+    }
+
     std::span<Cepstrum> Analyse(std::span<const int16_t> block)
     {
         cepstra.resize(block.size() / kLipFrameSamples + 1);
@@ -114,7 +121,7 @@ std::unique_ptr<CPhoneDecoder> CPhoneDecoder::Create()
 
     ps_start_stream(decoder);
     ps_start_utt(decoder);
-    impl->frontEnd.reset(fe_init_auto_r(cmd_ln_retain(settings.get())));
+    impl->frontEnd.reset(fe_init_auto_r(settings.get()));
     fe_start_stream(impl->frontEnd.get());
     fe_start_utt(impl->frontEnd.get());
     return std::unique_ptr<CPhoneDecoder>(new CPhoneDecoder(std::move(impl)));
@@ -122,7 +129,12 @@ std::unique_ptr<CPhoneDecoder> CPhoneDecoder::Create()
 
 CPhoneDecoder::CPhoneDecoder(std::unique_ptr<Impl> impl) : m_pImpl(std::move(impl)) {}
 
-CPhoneDecoder::~CPhoneDecoder() = default;
+CPhoneDecoder::~CPhoneDecoder()
+{
+    // The library frees its list of segments only when it makes the next one, so the last is to be empty.
+    m_pImpl->NextUtterance();
+    m_pImpl->ReadPhones(0);
+}
 
 std::string CPhoneDecoder::Decode(std::span<const int16_t> block, bool holdsSpeech)
 {
@@ -144,9 +156,6 @@ std::string CPhoneDecoder::Decode(std::span<const int16_t> block, bool holdsSpee
 void CPhoneDecoder::Tidy(bool inPause)
 {
     Impl& self = *m_pImpl;
-    if (self.framesSearched < (inPause ? kShortestUtterance : kLongestUtterance))
-        return;
-    ps_end_utt(self.decoder.get());
-    ps_start_utt(self.decoder.get());
-    self.framesHeard -= std::exchange(self.framesSearched, 0);
+    if (self.framesSearched >= (inPause ? kShortestUtterance : kLongestUtterance))
+        self.NextUtterance();
 }

@@ -4,6 +4,7 @@
 #include "common/Messages.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Text.h"
+#include "platform/registry/Registry.h"
 #include "platform/sound/RecordingDevices.h"
 #include "platform/ui/Application.h"
 #include "support/Sound.h"
@@ -17,9 +18,10 @@ namespace {
 class CPluggedMicrophone {
 public:
     explicit CPluggedMicrophone(const std::string& name)
-        : m_strModule(Trim(RunCommand({"pactl", "load-module", "module-null-sink", "sink_name=" + name,
-                                       "media.class=Audio/Source/Virtual"})
-                               .value()))
+        : m_strModule(
+              Trim(RunCommand({"pactl", "load-module", "module-null-sink", "sink_name=" + name,
+                               "sink_properties=device.description=" + name, "media.class=Audio/Source/Virtual"})
+                       .value()))
     {
         EXPECT_TRUE(WaitUntil([&] { return RunCommand({"pactl", "set-default-source", name}).has_value(); }));
         EXPECT_TRUE(WaitUntil([&] { return RunCommand({"pactl", "get-default-source"}) == name + "\n"; }));
@@ -127,4 +129,22 @@ TEST_F(LipSyncDriver, WaitsForALostMicrophoneAndNeverTakesTheVirtualOne)
 
     headset = std::make_unique<CPluggedMicrophone>("headset");
     EXPECT_TRUE(Flows(call));
+}
+
+TEST_F(LipSyncDriver, PrefersTheMicrophoneThatTheRegistryNames)
+{
+    const CPluggedMicrophone silent("headset");
+    RunCommand({"pactl", "set-default-source", "microphone.monitor"});
+    ASSERT_TRUE(WaitUntil([] { return ListRecordingDevices().size() == 2; }));
+    const CMicrophoneSound tone(Tone(440, 8000, 60, 48000), 48000);
+    CPortListener call;
+
+    const auto startWith = [&](const std::string& name) {
+        WriteRegistryValue(HKEY_CURRENT_USER, R"(Software\Microsoft\MultiMedia\Sound Mapper\)", "Record", name);
+        driver.Stop();
+        driver.Start(false);
+        return Flows(call);
+    };
+    EXPECT_TRUE(startWith("Headset") && call.WaitForSilence());
+    EXPECT_TRUE(startWith("unplugged") && call.WaitForTone(440, 8000));
 }

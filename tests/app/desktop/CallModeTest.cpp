@@ -151,7 +151,8 @@ TEST_F(CallModeTest, ACallOutlivesItsMicrophone)
         return RunCommand({"pactl", "set-default-source", "microphone.monitor"}).has_value();
     }));
     m_tone.emplace(Tone(2 * kPitch, kLevel, 60, 48000), 48000);
-    EXPECT_TRUE(CSourceListener().WaitForTone(2 * kPitch, kStartLevel));
+    // At the port: a listener to the default source would be moved along when the default changes.
+    EXPECT_TRUE(CPortListener().WaitForTone(2 * kPitch, kStartLevel));
 }
 
 TEST_F(CallModeTest, RunsWithoutASoundServerAndSaysSoOnce)

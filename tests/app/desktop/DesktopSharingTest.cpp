@@ -344,6 +344,31 @@ TEST_F(DesktopSharingTest, FormatChangesRestartTheVideoOfACall)
     EXPECT_TRUE(WaitUntil([] { return OfferedFormat() == "320x240 at 15"; }));
 }
 
+TEST_F(DesktopSharingTest, AnotherSourceEndsTheCaptureAndResetsTheDevice)
+{
+    StartAttached();
+    PressKeys("super+c");
+    AwaitCapture();
+    ASSERT_TRUE(WaitUntil([] { return OfferedFormat() == "1024x768 at 3"; }));
+
+    RunTrayCommand(ID_TRAY_OPEN);
+    m_ui.Click(Text("ID_MAIN_AVATAR_TITLE"));
+    m_ui.AwaitGone("X");
+    EXPECT_TRUE(WaitUntil([] { return OfferedFormat() == "320x240 at 20"; }));
+}
+
+TEST_F(DesktopSharingTest, TheLongestTranslationsFit)
+{
+    for (const int language : {4, 7, 8}) {
+        WriteSettings({Format("LanguageID=%d", language)});
+        StartAttached();
+        OpenPage();
+        m_ui.Await(Text("ID_DESKTOPSHARING_CAPTUREFULLSCREEN", LanguageColumnFor(language)));
+        EXPECT_THAT(m_ui.ClippedTexts(), testing::IsEmpty()) << language;
+        EXPECT_EQ(Quit(), 0);
+    }
+}
+
 TEST_F(DesktopSharingTest, WithoutSkypeACaptureStopsWithOneMessage)
 {
     CScriptedClient client;

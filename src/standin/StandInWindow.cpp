@@ -1,6 +1,7 @@
 #include "standin/StandInWindow.h"
 
 #include <QBoxLayout>
+#include <QScreen>
 
 namespace {
 
@@ -31,6 +32,10 @@ CStandInWindow::CStandInWindow(CStandInClient& client, const QString& userHandle
     layout->addWidget(&m_picture);
     layout->addWidget(&m_button);
     ShowState(client.GetState());
+
+    // The main window opens in the middle of the screen, and would cover this one there.
+    const QRect desktop = screen()->availableGeometry();
+    move(desktop.left() + desktop.width() / 12, desktop.center().y() - sizeHint().height() / 2);
 }
 
 void CStandInWindow::ShowState(const CStandInClient::State& state)

@@ -85,7 +85,7 @@ TEST_F(ControlsTest, TheCallButtonShowsTheClientAndDocksBesideIt)
     RunCommand(
         {"xdotool", "search", "--class", "tSkMainForm", "windowmove", "%@", std::to_string(before.left - 200), "40"});
     const CRect client =
-        m_standIn.Await(UiQuery::OfKind("QWidget").Where([](const UiElement& e) { return e.rect.left > 100; })).rect;
+        m_standIn.Await(UiQuery::OfKind("QWidget").Where([](const UiElement& e) { return e.rect.left > 200; })).rect;
 
     Click(IDC_CALL);
     EXPECT_TRUE(m_log->WaitFor("FOCUS"));

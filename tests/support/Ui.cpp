@@ -34,15 +34,22 @@ std::string ReadProbe(const std::string& path)
 std::optional<UiElement> ParseElement(const std::string& line)
 {
     const std::vector<std::string> fields = Split(line, '\x1F');
-    if (fields.size() != 13)
+    if (fields.size() != 15)
         return std::nullopt;
     const auto number = [&](size_t index) { return ParseInt(fields[index]); };
     std::vector<int> parents;
     std::ranges::transform(Split(fields[1], ' '), std::back_inserter(parents), ParseInt);
-    return UiElement{fields[0],      number(4),       parents,
-                     fields[2],      fields[3],       CRect::At({number(5), number(6)}, {number(7), number(8)}),
-                     number(9) != 0, number(10) != 0, number(11),
-                     number(12) != 0};
+    return UiElement{fields[0],       number(4),       parents,
+                     fields[2],       fields[3],       CRect::At({number(5), number(6)}, {number(7), number(8)}),
+                     number(9) != 0,  number(10) != 0, number(11),
+                     number(12) != 0, number(13) != 0, number(14) != 0};
+}
+
+CPoint ClickPointOf(const UiElement& element)
+{
+    // Only the box and the text of a check box take clicks, and they are at its left.
+    const bool hasBox = element.kind == "QCheckBox" || element.kind == "QRadioButton";
+    return {hasBox ? element.rect.left + 6 : element.rect.Center().x, element.rect.Center().y};
 }
 
 } // namespace
@@ -134,11 +141,25 @@ void CUi::GiveUp(const std::string& awaited) const
 
 void CUi::Click(const UiQuery& query, Mouse button, int times) const
 {
-    const UiElement element = Await(query.Where([](const UiElement& e) { return e.enabled; }));
-    // Only the box and the text of a check box take clicks, and they are at its left.
-    const bool hasBox = element.kind == "QCheckBox" || element.kind == "QRadioButton";
-    const CPoint center = element.rect.Center();
-    ClickAt({hasBox ? element.rect.left + 6 : center.x, center.y}, button, times);
+    constexpr std::chrono::seconds kSettling(5);
+    const UiQuery enabled = query.Where([](const UiElement& e) { return e.enabled; });
+    UiElement element = Await(enabled);
+
+    // The window manager may still be placing the window, or taking away one that lay above it.
+    const auto isReached = [&] {
+        const CPoint point = ClickPointOf(element);
+        RunCommand({"xdotool", "mousemove", std::to_string(point.x), std::to_string(point.y)});
+        element = Await(enabled);
+        return element.pointedAt && ClickPointOf(element) == point;
+    };
+    std::ignore = WaitUntil(isReached, kSettling);
+    ClickAt(ClickPointOf(element), button, times);
+}
+
+void CUi::Press(const UiQuery& window, const std::string& keys) const
+{
+    Await(window.Where([](const UiElement& e) { return e.active; }));
+    PressKeys(keys);
 }
 
 void CUi::ShowTab(int dialog, int index) const

@@ -16,9 +16,11 @@ struct UiElement {
     std::string tip;
     CRect rect; ///< on the screen
     bool enabled = false;
-    bool checked = false; ///< also a selected tab or line
-    int value = 0;        ///< a slider's position, a combo box's selection, a tab's or a line's index
-    bool clipped = false; ///< the text does not fit
+    bool checked = false;   ///< also a selected tab or line
+    int value = 0;          ///< a slider's position, a combo box's selection, a tab's or a line's index
+    bool clipped = false;   ///< the text does not fit
+    bool pointedAt = false; ///< its window has the mouse
+    bool active = false;    ///< its window has the keyboard
 };
 
 /// Which element is meant: `1004`, `{129, 1004}` for a control inside that template, or its text.
@@ -55,6 +57,8 @@ public:
 
     /// Waits until the element is there and enabled.
     void Click(const UiQuery& query, Mouse button = Mouse::Left, int times = 1) const;
+    /// Waits until the window has the keyboard.
+    void Press(const UiQuery& window, const std::string& keys) const;
     /// Brings a tab of a dialog or a page to the front.
     void ShowTab(int dialog, int index) const;
     /// Opens a combo box and clicks one of its lines.

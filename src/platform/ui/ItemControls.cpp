@@ -16,6 +16,7 @@ namespace {
 constexpr int kLineHeight = 14;
 constexpr int kTabHeight = 20;
 constexpr int kTabIconSide = 14;
+constexpr int kTabPadding = 5;
 
 int FindAfter(const CComboBox& box, int after, const std::function<bool(const std::string&)>& matches)
 {
@@ -51,18 +52,49 @@ public:
     }
 };
 
+/// Flat tabs whose icon stays beside their text.
+class CTabBar : public QTabBar {
+public:
+    using QTabBar::QTabBar;
+
+protected:
+    QSize tabSizeHint(int index) const override { return {ContentWidth(index) + 2 * kTabPadding, Scaled(kTabHeight)}; }
+    QSize minimumTabSizeHint(int index) const override { return tabSizeHint(index); }
+
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        for (int index = 0; index < count(); ++index) {
+            QRect rect = tabRect(index);
+            const bool current = index == currentIndex();
+            if ((underMouse() && rect.contains(mapFromGlobal(QCursor::pos()))) || (current && hasFocus()))
+                CPainter(painter).FillRect(FromQt(rect.adjusted(0, 0, 0, -3)), kColorHover, kTabPadding);
+            if (current)
+                painter.fillRect(rect.x(), rect.bottom() - 1, rect.width(), 2, ToQtColor(kColorAccent));
+
+            rect.adjust((rect.width() - ContentWidth(index)) / 2, 0, 0, -2);
+            tabIcon(index).paint(&painter, rect.x(), rect.y(), Scaled(kTabIconSide), rect.height());
+            painter.setPen(ToQtColor(current ? kColorAccent : kColorText));
+            painter.drawText(rect.adjusted(IconWidth(index), 0, 0, 0), Qt::AlignVCenter, tabText(index));
+        }
+    }
+
+private:
+    int IconWidth(int index) const { return tabIcon(index).isNull() ? 0 : Scaled(kTabIconSide) + kTabPadding; }
+    int ContentWidth(int index) const { return IconWidth(index) + fontMetrics().horizontalAdvance(tabText(index)); }
+};
+
 /// The row of tabs, with a rule below it.
 class CTabsWidget : public QWidget {
 public:
-    QTabBar* const bar = new QTabBar(this);
+    QTabBar* const bar = new CTabBar(this);
 
     CTabsWidget()
     {
         bar->setDrawBase(false);
         bar->setUsesScrollButtons(false);
         bar->setFocusPolicy(Qt::TabFocus);
-        bar->setIconSize({Scaled(kTabIconSide), Scaled(kTabIconSide)});
-        bar->setStyleSheet(QString("QTabBar::tab { height: %1px; }").arg(Scaled(kTabHeight) - 2));
+        bar->setAttribute(Qt::WA_Hover);
     }
 
 protected:

@@ -34,15 +34,9 @@ constexpr char kStyleSheet[] = R"(
     QSlider::handle:hover, QSlider::handle:focus { border-color: %3; }
     QSlider::handle:disabled { border-color: %2; background: %7; }
 
-    QTabBar { outline: none; }
-    QTabBar::tab { padding: 0 6px; border-bottom: 2px solid transparent; border-top-left-radius: 5px;
-                   border-top-right-radius: 5px; }
-    QTabBar::tab:hover { background: %4; }
-    QTabBar::tab:selected { color: %3; border-bottom-color: %3; }
-
     QListWidget { border: 1px solid %2; border-radius: 3px; outline: none; }
     QMenu { border: 1px solid %2; background: white; padding: 4px; }
-    QMenu::item { padding: 5px 18px 5px 10px; border-radius: 4px; }
+    QMenu::item { padding: 5px 24px 5px 10px; border-radius: 4px; }
     QMenu::item:selected { background: %4; color: %1; }
     QMenu::item:disabled { color: %6; }
     QMenu::icon { margin-left: 8px; }

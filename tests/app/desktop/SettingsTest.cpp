@@ -95,7 +95,7 @@ TEST_F(SettingsTest, ALanguageReachesEveryOpenWindowAtOnceAndEscapeUndoesIt)
     m_ui.Await(Text("ID_SETTING_GENERAL_ACT2", kGerman));
     m_ui.Await(Text("ID_SETTING_GENERAL_TITLE", kGerman));
 
-    PressKeys("Escape");
+    m_ui.Press(kSettings, "Escape");
     m_ui.AwaitGone(kSettings);
     shows(kEnglish);
     EXPECT_THAT(ReadFileText(UserFolder() + "pref.ini").value_or(""), testing::Not(HasSubstr("LanguageID")));

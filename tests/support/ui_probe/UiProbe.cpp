@@ -32,10 +32,12 @@ struct Row {
     int value = 0;
     bool clipped = false;
 
-    QByteArray Line() const
+    QByteArray Line(const QWidget* window) const
     {
+        const bool pointedAt = window->underMouse() || window->windowType() == Qt::Popup;
         QStringList fields{kind, parents, text, tip};
-        for (int number : {id, rect.x(), rect.y(), rect.width(), rect.height(), +enabled, +checked, value, +clipped})
+        for (int number : {id, rect.x(), rect.y(), rect.width(), rect.height(), +enabled, +checked, value, +clipped,
+                           +pointedAt, +window->isActiveWindow()})
             fields << QString::number(number);
         return (fields.join('\x1F') + '\x1E').toUtf8();
     }
@@ -145,10 +147,10 @@ QList<Row> DescribeItems(const QWidget* widget, const QString& parents)
 
 void Report(QWidget* widget, QString parents, QIODevice& out)
 {
-    out.write(Describe(widget, parents).Line());
+    out.write(Describe(widget, parents).Line(widget->window()));
     parents += widget->objectName() + ' ';
     for (const Row& row : DescribeItems(widget, parents))
-        out.write(row.Line());
+        out.write(row.Line(widget->window()));
     for (QWidget* child : widget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (child->isVisible() && !child->isWindow())
             Report(child, parents, out);

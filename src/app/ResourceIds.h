@@ -35,10 +35,6 @@ constexpr int IDI_TAB_WEBCAMERA = 168;
 constexpr int IDI_CALL = 179;
 constexpr int IDI_CALL_DISABLED = 182;
 constexpr int IDI_TAB_MEDIA = 197;
-constexpr int IDI_MUSIC_STOP = 220;
-constexpr int IDI_MUSIC_STOP_DISABLED = 229;
-constexpr int IDI_MUSIC_PLAY = 249;
-constexpr int IDI_MUSIC_PLAY_DISABLED = 250;
 constexpr int IDI_MUSIC_CHOOSE = 276;
 
 constexpr int IDS_PRODUCT_TITLE = 119;

@@ -84,6 +84,7 @@ bool CSkypeVVDlg::OnInitDialog()
     }
 
     InitVoiceMixer();
+    StartMusicControl();
     m_nTimer = SetTimer(IDT_MAIN, kTimerPeriodMs);
     InitControls();
     m_session.m_languageTable.NotifyListeners();
@@ -213,6 +214,7 @@ void CSkypeVVDlg::ShutdownPlayers()
     m_session.m_languageTable.ClearEntries();
     m_session.m_pPreviewDlg.reset();
     m_pAboutDlg.reset();
+    EndMusicControl();
 
     for (auto* subPage : {&m_session.m_pMediaSubPage, &m_session.m_pDesktopSubPage}) {
         if (*subPage)

@@ -8,6 +8,7 @@
 #include "app/SkypeEventSink.h"
 #include "app/TrayIcon.h"
 #include "audio/MixerVolume.h"
+#include "components/media/QXMusicCtrl.h"
 #include "controls/MyButton.h"
 #include "controls/MyPropertySheet.h"
 #include "session/SkypeSession.h"
@@ -19,7 +20,7 @@ class CCallAudioSink final : public CAudioSocketSink {
     void OnAudioData(const char*, int, uint32_t) override {}
 };
 
-class CSkypeVVDlg : public CDialog, public CLanguageTable {
+class CSkypeVVDlg : public CDialog, public CLanguageTable, private CZQAudioCallBack {
 public:
     explicit CSkypeVVDlg(std::string commandLine);
     ~CSkypeVVDlg() override;
@@ -118,6 +119,29 @@ private:
     void OnMixerUp() { StepSlider(m_mixerSlider, true); }
     void StepSlider(CSliderCtrl& slider, bool up);
 
+    // Background music: SkypeVVDlgMusic.cpp
+    enum class MusicState { Stopped, Playing, Paused };
+    void StartMusicControl();
+    void EndMusicControl();
+    void OnMusicOpen();
+    bool ChooseMusicFiles();
+    void OnMusicFilesDropped(HDROP drop);
+    /// Remembers the folder of a new list, and loads its first file.
+    void BeginMusicList();
+    /// Loads the next file of the list.
+    bool LoadMusicFile();
+    void ShowInvalidMusicFile(const std::string& path);
+    void OnMusicPlayPause();
+    void PlayMusic();
+    void PauseMusic();
+    void StopMusic();
+    void RewindMusic();
+    void OnMusicEnd();
+    /// Also gives the play and stop buttons their look.
+    void SetMusicState(MusicState state);
+    /// On the music control's thread.
+    void OnAudioBuffer(double time, const uint8_t* data, long bytes) override;
+
     CCallAudioSink m_callAudioSink;
     CSkypeSession m_session;
     CSkypeEventSink m_eventSink;
@@ -143,6 +167,13 @@ private:
     float m_fMicGain = 0.5f;     ///< the volume of the whole mix
     float m_fMixShare = 0.5f;    ///< the microphone's share of it
     float m_fOtherWeight = 0.5f; ///< and that of the avatar's voice and the media
+
+    MusicState m_nMusicState = MusicState::Stopped;
+    std::vector<std::string> m_musicFiles;
+    size_t m_nMusicIndex = 0; ///< of the file to load next
+    std::atomic<uint32_t> m_dwMusicFormat = 0;
+    std::atomic<bool> m_bMusicStopped = false; ///< drops the control's sound
+    std::unique_ptr<CQXMusicCtrl> m_pMusicCtrl;
 
     CMyButton m_settingsButton;
     CMyButton m_callButton;

@@ -62,8 +62,8 @@ void CSkypeVVDlg::InitControls()
         button.EnableWindow(false);
     };
     startDisabled(m_callButton, IDI_CALL, IDI_CALL_DISABLED, kCallIcon);
-    startDisabled(m_musicPlayButton, IDI_MUSIC_PLAY, IDI_MUSIC_PLAY_DISABLED, kSmallIcon);
-    startDisabled(m_musicStopButton, IDI_MUSIC_STOP, IDI_MUSIC_STOP_DISABLED, kSmallIcon);
+    startDisabled(m_musicPlayButton, IDI_PLAY, IDI_PLAY_DISABLED, kSmallIcon);
+    startDisabled(m_musicStopButton, IDI_STOP, IDI_STOP_DISABLED, kSmallIcon);
 }
 
 void CSkypeVVDlg::UpdateLanguage()
@@ -84,7 +84,7 @@ void CSkypeVVDlg::UpdateLanguage()
         {m_mixerDownButton, "ID_MAIN_VOLUMEVVSUP_TIPS"},
         {m_musicChooseButton, "ID_MAIN_SELECTBKMUSIC_TIPS"},
         {m_musicStopButton, "ID_STOP"},
-        {m_musicPlayButton, "ID_PLAY"},
+        {m_musicPlayButton, m_nMusicState == MusicState::Playing ? "ID_PAUSE" : "ID_PLAY"},
     };
     for (const auto& [button, key] : tips)
         button.SetTooltipText(texts.GetLanguageText(key));

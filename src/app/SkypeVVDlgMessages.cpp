@@ -52,9 +52,14 @@ LRESULT CSkypeVVDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         if (wParam < kSourceCount)
             SwitchSourcePage(static_cast<int>(wParam));
         break;
+    case WM_MUSIC_END:
+        OnMusicEnd();
+        break;
     case WM_TRAY_NOTIFY:
         return m_session.m_bTrayMenuEnabled ? m_trayIcon.OnTrayNotification(wParam, lParam) : 0;
     }
+    if (message == UWM_MYBUTTON_DROPFILE)
+        OnMusicFilesDropped(reinterpret_cast<HDROP>(lParam));
     return CDialog::WindowProc(message, wParam, lParam);
 }
 
@@ -77,6 +82,12 @@ void CSkypeVVDlg::OnCommand(int id, int)
         return OnVideoOnOff();
     case IDC_VIDEO_LABEL:
         return OnVideoLabel();
+    case IDC_MUSIC_CHOOSE:
+        return OnMusicOpen();
+    case IDC_MUSIC_PLAY:
+        return OnMusicPlayPause();
+    case IDC_MUSIC_STOP:
+        return StopMusic();
     case IDC_VOLUME_DOWN:
         return OnVolumeDown();
     case IDC_VOLUME_UP:

@@ -8,6 +8,12 @@
 constexpr int IDI_PROGRAM = 128;
 constexpr int IDI_PROGRAM_SMALL = 174;
 constexpr int IDI_PREVIEW = 185;
+constexpr int IDI_STOP = 220;
+constexpr int IDI_STOP_DISABLED = 229;
+constexpr int IDI_PLAY = 249;
+constexpr int IDI_PLAY_DISABLED = 250;
+constexpr int IDI_PAUSE_DISABLED = 252;
+constexpr int IDI_PAUSE = 253;
 
 class CResourceLoader {
 public:

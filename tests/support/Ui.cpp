@@ -171,6 +171,28 @@ void CUi::ShowTab(int dialog, int index) const
     Await(tab.Where([](const UiElement& e) { return e.checked; }));
 }
 
+void CUi::Drop(const UiQuery& query, const std::vector<std::string>& paths) const
+{
+    const CPoint target = Await(query).rect.Center();
+    Command command = {"env", "LC_ALL=C.UTF-8", ProgramFolderPath("../tests/drag-source")};
+    command.insert(command.end(), paths.begin(), paths.end());
+    const CProcess source(command);
+    const auto repeatUntil = [&](const std::string& word, const std::function<void()>& step) {
+        if (!WaitUntil([&] { return step(), source.Output().find(word) != std::string::npos; }))
+            GiveUp("the drag source to print " + word);
+    };
+
+    repeatUntil("shown", [] {});
+    RunCommand({"xdotool", "mousemove", "10", "10", "mousedown", "1"});
+    repeatUntil("dragging", [] {});
+    int wiggle = 0;
+    repeatUntil("accepted", [&] {
+        RunCommand({"xdotool", "mousemove", std::to_string(target.x + ++wiggle % 2), std::to_string(target.y)});
+    });
+    RunCommand({"xdotool", "mouseup", "1"});
+    repeatUntil("dropped", [] {});
+}
+
 void CUi::Choose(const UiQuery& combo, const std::string& line) const
 {
     const UiQuery item = UiQuery(line).Where([](const UiElement& e) { return e.kind == "item"; });

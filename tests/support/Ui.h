@@ -61,6 +61,8 @@ public:
     void Press(const UiQuery& window, const std::string& keys) const;
     /// Brings a tab of a dialog or a page to the front.
     void ShowTab(int dialog, int index) const;
+    /// Drags files from another program onto the element. The drop reaches the program a little later.
+    void Drop(const UiQuery& query, const std::vector<std::string>& paths) const;
     /// Opens a combo box and clicks one of its lines.
     void Choose(const UiQuery& combo, const std::string& line) const;
     /// Waits for a message box, clicks its button IDOK, IDYES or IDNO and waits until it is gone. Returns its text.

@@ -11,10 +11,16 @@
 template <class T>
 using GstHandle = CHandle<T, gst_object_unref>;
 
-using GstBufferHandle = CHandle<GstBuffer, gst_buffer_unref>;
-using GstCapsHandle = CHandle<GstCaps, gst_caps_unref>;
-using GstMessageHandle = CHandle<GstMessage, gst_message_unref>;
-using GstSampleHandle = CHandle<GstSample, gst_sample_unref>;
+/// Unlike gst_buffer_unref and its kin, which are static, it lets a handle be a member in a header.
+inline void ReleaseMiniObject(void* object)
+{
+    gst_mini_object_unref(static_cast<GstMiniObject*>(object));
+}
+
+using GstBufferHandle = CHandle<GstBuffer, ReleaseMiniObject>;
+using GstCapsHandle = CHandle<GstCaps, ReleaseMiniObject>;
+using GstMessageHandle = CHandle<GstMessage, ReleaseMiniObject>;
+using GstSampleHandle = CHandle<GstSample, ReleaseMiniObject>;
 using GstStructureHandle = CHandle<GstStructure, gst_structure_free>;
 
 /// Stops a pipeline, which waits for its threads, and releases it.

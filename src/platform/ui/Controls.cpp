@@ -174,6 +174,11 @@ void CStatic::SetPixels(const CPixelView& view)
     if (view.width == m_view.width && view.bottomUp == m_view.bottomUp &&
         std::ranges::equal(m_pixels, std::span(view.pixels, size)))
         return;
+    // The parent is repainted with this window, and may answer that by setting the same picture again.
+    CPixelView kept = view;
+    kept.pixels = m_pixels.data();
+    if (kept == m_view && std::ranges::equal(std::span(view.pixels, size), m_pixels))
+        return;
     m_pixels.assign(view.pixels, view.pixels + size);
     m_view = view;
     m_view.pixels = m_pixels.data();

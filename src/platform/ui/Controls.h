@@ -124,6 +124,8 @@ public:
     std::string GetText(int index) const;
     void SetCurSel(int index);
     int GetCurSel() const;
+    /// Scrolls the line to the top, as far as the list is long enough.
+    void SetTopIndex(int index);
 
 protected:
     struct Line {

@@ -249,6 +249,12 @@ int CListBox::GetCurSel() const
     return list && !list->selectedItems().empty() ? list->row(list->selectedItems().front()) : -1;
 }
 
+void CListBox::SetTopIndex(int index)
+{
+    if (auto* list = WidgetOf<QListWidget>(*this); list && list->item(index))
+        list->scrollToItem(list->item(index), QAbstractItemView::PositionAtTop);
+}
+
 QWidget* CTabCtrl::MakeWidget(const CTemplateItem& item)
 {
     auto* widget = new CTabsWidget;

@@ -117,6 +117,13 @@ void CPainter::DrawText(const std::string& text, const CRect& rect, COLORREF col
     m_painter.drawText(ToQt(rect), side | Qt::TextWordWrap, ToQt(text));
 }
 
+void CPainter::DrawSingleLine(const std::string& text, const CRect& rect, COLORREF color)
+{
+    m_painter.setPen(ToQtColor(color));
+    m_painter.drawText(ToQt(rect), Qt::AlignVCenter | Qt::TextSingleLine,
+                       m_painter.fontMetrics().elidedText(ToQt(text), Qt::ElideRight, rect.Width()));
+}
+
 void CPainter::DrawPixels(const CPixelView& view, const CRect& rect)
 {
     m_painter.setRenderHint(QPainter::SmoothPixmapTransform);

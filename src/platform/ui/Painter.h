@@ -45,6 +45,8 @@ struct CPixelView {
     int stride = 0;
     int bytesPerPixel = 3;
     bool bottomUp = false;
+
+    bool operator==(const CPixelView&) const = default;
 };
 
 enum class TextAlign { Left, Center, Right };
@@ -60,6 +62,8 @@ public:
     void DrawIcon(const CIcon& icon, const CRect& rect);
     /// From the top, wrapped at the rectangle's width.
     void DrawText(const std::string& text, const CRect& rect, COLORREF color, TextAlign align = TextAlign::Left);
+    /// One line at the left, its end replaced by an ellipsis where it would not fit.
+    void DrawSingleLine(const std::string& text, const CRect& rect, COLORREF color);
     /// Stretched over the rectangle.
     void DrawPixels(const CPixelView& view, const CRect& rect);
 

@@ -5,10 +5,12 @@
 #include "platform/ui/Application.h"
 #include "session/SkypeSession.h"
 #include "video/desktop/DesktopSubPage.h"
+#include "video/media/MediaSubPage.h"
 
 namespace {
 
 constexpr int IDD_MEDIA_SHARING = 131;
+constexpr int IDI_MEDIA_SUBPAGE = 199;
 constexpr int IDI_DESKTOP_SUBPAGE = 200;
 
 constexpr int kSheetTop = 5;
@@ -20,6 +22,7 @@ CMediaSharingPage::CMediaSharingPage(const std::string& title, int iconId, CSkyp
     : CMyPropertyPage(IDD_MEDIA_SHARING), m_pOwner(owner)
 {
     SetTab(title, CResourceLoader::LoadImage(iconId));
+    owner->m_pMediaSubPage = std::make_unique<CMediaSubPage>("MediaShaing", IDI_MEDIA_SUBPAGE, owner);
     owner->m_pDesktopSubPage = std::make_unique<CDesktopSubPage>("Media", IDI_DESKTOP_SUBPAGE, owner);
     for (const SubPage page : {kMediaSubPage, kDesktopSubPage})
         owner->m_languageTable.AddLanguageListener(GetSubPage(page));

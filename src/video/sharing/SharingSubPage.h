@@ -45,7 +45,7 @@ protected:
     void ResetOutput();
     /// Stops and starts the video of the call in progress, if it sends any; that takes 800 ms. Does nothing while video
     /// output is off or Skype is not attached.
-    virtual void RestartCallVideo();
+    void RestartCallVideo();
 
     CSkypeSession* const m_pOwner;
     CPreviewArea m_staticPreview;

@@ -1,0 +1,37 @@
+// The output size and frame rate of the media sub-page, and its tables of rates.
+#pragma once
+
+#include "video/media/MediaKind.h"
+#include "video/sharing/OutputFormat.h"
+
+struct MediaOutput {
+    SizeIndex size = SIZE_320x240;
+    RateLevel level = RATE_MIDDLE;
+
+    /// What Auto chooses: videos small and fast, pictures large and slow.
+    static constexpr MediaOutput ForKind(MediaKind kind)
+    {
+        return kind == MediaKind::Video     ? MediaOutput{SIZE_320x240, RATE_HIGH}
+               : kind == MediaKind::Picture ? MediaOutput{SIZE_800x600, RATE_LOW}
+                                            : MediaOutput{};
+    }
+
+    constexpr CSize Size() const { return OutputSizeOf(size); }
+
+    /// The frames per second that the device is set to.
+    constexpr double FrameRateForSize() const
+    {
+        constexpr OutputTable<double> kRates = {{{10, 2, 1, 0.5}, {15, 4, 3, 0.5}, {20, 8, 6, 0.5}}};
+        return kRates.At(level, size);
+    }
+
+    /// The seconds between the frames that are taken from a video, once the user has chosen a rate.
+    constexpr float FrameStep() const
+    {
+        constexpr OutputTable<float> kIntervals = {
+            {{0.1f, 0.5f, 1, 2}, {0.066f, 0.25f, 0.33f, 2}, {0.05f, 0.125f, 0.167f, 2}}};
+        return 2 * kIntervals.At(level, size);
+    }
+
+    bool operator==(const MediaOutput&) const = default;
+};

@@ -1,0 +1,296 @@
+// Media sharing as a user works it, seen and heard by other programs on the virtual camera and the call's port.
+#include "app/ResourceIds.h"
+#include "platform/base/Text.h"
+#include "support/MediaFiles.h"
+#include "support/ProgramTest.h"
+#include "support/Sound.h"
+#include "video/sharing/SharingSubPage.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+constexpr int kMediaPage = 190;
+const UiQuery kOpen{kMediaPage, 1100}, kType{kMediaPage, 1101}, kList{kMediaPage, 1102}, kLoop{kMediaPage, 1103},
+    kPlay{kMediaPage, 1104}, kSlider{kMediaPage, 1105}, kStop{kMediaPage, 1107};
+
+constexpr Rgb kRed = {255, 0, 0}, kBlue = {0, 0, 255}, kBlack = {0, 0, 0};
+/// Until a slider is moved: half the volume, and half of the mix.
+constexpr double kMediaLevel = kMediaToneAmplitude * 0.5 * 0.5;
+
+/// Whether the test picture fills the width of a 320x240 frame, with black bars of 30 rows.
+bool ShowsLetterbox(const CameraFrame& frame)
+{
+    return frame.size == CSize{320, 240} && frame.Shows(kTestCameraQuarters, 12) && frame.At(80, 27).IsNear(kBlack) &&
+           frame.At(80, 33).IsNear(kTestCameraQuarters[0], 12) && frame.At(80, 212).IsNear(kBlack) &&
+           frame.At(80, 207).IsNear(kTestCameraQuarters[2], 12);
+}
+
+bool HearsTone(CListener& listener, int hertz, double level)
+{
+    return WaitUntil(
+        [&] { return std::abs(ToneAmplitude(listener.Listen(0.3), hertz, kCallRate) - level) < kMediaLevel / 8; });
+}
+
+class MediaSharingTest : public CProgramTest {
+protected:
+    void StartOnMediaPage()
+    {
+        StartAttached();
+        m_ui.ShowTab(kMainWindow, 2);
+        m_ui.Await(Text("ID_MEDIASHARING_NOMEDIAFILE_MSG"));
+    }
+
+    void StartCall()
+    {
+        ASSERT_TRUE(m_log->WaitFor(Format("ALTER CALL %d START_VIDEO_SEND", PlaceCall())));
+        m_port.emplace();
+    }
+
+    void List(const std::vector<std::string>& paths)
+    {
+        m_ui.Drop(kList, paths);
+        m_ui.Await(FileNameOf(paths.front()));
+    }
+
+    std::vector<std::string> Lines() const
+    {
+        std::vector<std::string> lines;
+        for (const UiElement& element : m_ui.Elements()) {
+            if (element.kind == "item")
+                lines.push_back(element.text);
+        }
+        return lines;
+    }
+
+    /// In the file dialog that is opening.
+    void ChooseFile(const std::string& path) const
+    {
+        m_ui.Click(UiQuery::OfKind("QLineEdit"));
+        RunCommand({"xdotool", "type", "--delay", "5", path});
+        PressKeys("Return");
+    }
+
+    std::string MakePicture(const std::string& name, const std::string& size, const std::string& color) const
+    {
+        const std::string path = m_folder.Write(name, "");
+        RunCommand({"convert", "-size", size, "xc:" + color, path});
+        return path;
+    }
+
+    void AwaitTip(const UiQuery& button, const std::string& key) const
+    {
+        m_ui.Await(button.Where([tip = Text(key)](auto& found) { return found.tip == tip; }));
+    }
+    void AwaitEnabled(const UiQuery& control, bool enabled) const
+    {
+        m_ui.Await(control.Where([=](auto& found) { return found.enabled == enabled; }));
+    }
+    void AwaitSelected(const std::string& line) const
+    {
+        m_ui.Await(UiQuery(line).Where([](auto& found) { return found.checked; }));
+    }
+    void AwaitPosition(int least, int most) const
+    {
+        m_ui.Await(kSlider.Where([=](auto& found) { return found.value >= least && found.value <= most; }));
+    }
+
+    CTempFolder m_folder;
+    std::optional<CPortListener> m_port;
+};
+
+TEST_F(MediaSharingTest, VideosOfEveryFormatReachTheCallBesideTheMicrophone)
+{
+    const CMicrophoneSound microphone(Tone(440, 16000, 200, 48000), 48000);
+    const std::pair<std::string, int> files[] = {
+        {"a #1.avi", 700}, {"b 100%20.mpg", 1000}, {"c видео.mpeg", 1300}, {"d 動画.WMV", 1600}};
+    std::vector<std::string> paths;
+    for (const auto& [name, hertz] : files)
+        paths.push_back(MakeMediaFile(m_folder.Path(name), {.seconds = 40, .size = {320, 180}, .hertz = hertz}));
+    StartOnMediaPage();
+    StartCall();
+    List(paths);
+    const CCameraReader reader;
+
+    for (const auto& [name, hertz] : files) {
+        SCOPED_TRACE(name);
+        m_ui.Click(name, Mouse::Left, 2);
+        EXPECT_TRUE(reader.WaitForFrame(ShowsLetterbox));
+        EXPECT_TRUE(HearsTone(*m_port, hertz, kMediaLevel));
+        EXPECT_TRUE(HearsTone(*m_port, 440, 6000));
+        m_ui.Click(kStop);
+        EXPECT_TRUE(reader.WaitForFrame([](auto& frame) { return !ShowsLetterbox(frame) && !frame.IsBlack(); }));
+        EXPECT_TRUE(HearsTone(*m_port, hertz, 0));
+    }
+}
+
+TEST_F(MediaSharingTest, PauseSeekAndTheEndOfAnItem)
+{
+    StartOnMediaPage();
+    StartCall();
+    List({MakeMediaFile(m_folder.Path("a.avi"), {.seconds = 200, .size = {64, 48}, .hertz = 700}),
+          MakeMediaFile(m_folder.Path("b silent.wmv"), {.seconds = 200, .size = {64, 48}, .hertz = 0})});
+    const auto clickSlider = [&](int percent) {
+        const CRect rect = m_ui.Await(kSlider).rect.Inflated(-CSliderCtrl::kThumbLength / 2, 0);
+        ClickAt({rect.left + rect.Width() * percent / 100, rect.Center().y});
+    };
+
+    m_ui.Click(kPlay);
+    EXPECT_TRUE(HearsTone(*m_port, 700, kMediaLevel));
+    clickSlider(50);
+    AwaitPosition(102, 110);
+    m_ui.Click(kPlay);
+    EXPECT_TRUE(m_port->WaitForSilence());
+    const int pausedAt = m_ui.Await(kSlider).value;
+    m_ui.Click(kPlay);
+    AwaitPosition(pausedAt + 1, pausedAt + 10);
+    EXPECT_TRUE(HearsTone(*m_port, 700, kMediaLevel));
+
+    clickSlider(99);
+    AwaitSelected("b silent.wmv");
+    AwaitPosition(1, 50);
+    clickSlider(99);
+    AwaitEnabled(kStop, false);
+
+    m_ui.Click(kLoop);
+    m_ui.Click(kPlay);
+    AwaitPosition(1, 50);
+    clickSlider(99);
+    AwaitSelected("a.avi");
+    AwaitPosition(1, 50);
+
+    // Another source stops the video; the program ends while the next one plays.
+    m_ui.Click(Text("ID_DESKTOPSHARING_TITLE"));
+    EXPECT_TRUE(m_port->WaitForSilence());
+    m_ui.Click(Text("ID_MEDIASHARING_TITLE"));
+    m_ui.Click(kPlay);
+    EXPECT_TRUE(HearsTone(*m_port, 700, kMediaLevel));
+}
+
+TEST_F(MediaSharingTest, ASlideshowAdvancesAndIsSentAgainAtANewSize)
+{
+    WriteSettings({"ReflashTime=2"});
+    StartOnMediaPage();
+    // Namesakes, one of them at the end of a long path.
+    const std::string deep = std::string(200, 'x') + "/" + std::string(200, 'y');
+    List({MakePicture("one/slide.bmp", "1000x200", "red"), MakePicture(deep + "/slide.bmp", "100x100", "blue")});
+    const auto shows = [](CSize size, const CRect& area, Rgb color) {
+        const auto isWanted = [&](const CameraFrame& frame) {
+            return frame.size == size && frame.At(area.left, area.top).IsNear(color) &&
+                   frame.At(area.right - 1, area.bottom - 1).IsNear(color) &&
+                   frame.At(area.left, area.top - 1).IsNear(kBlack) && frame.At(area.left, area.bottom).IsNear(kBlack);
+        };
+        return CCameraReader().WaitForFrame(isWanted).has_value();
+    };
+
+    m_ui.Click(kLoop);
+    m_ui.Click(kPlay);
+    AwaitTip(kPlay, "ID_PAUSE");
+    AwaitEnabled({kMediaPage, IDC_FRAME_RATE}, false);
+    EXPECT_TRUE(shows({800, 600}, {350, 250, 450, 350}, kBlue));
+    EXPECT_TRUE(shows({800, 600}, {0, 220, 800, 380}, kRed));
+
+    m_ui.Click(UiQuery("slide.bmp"), Mouse::Left, 2);
+    AwaitEnabled(kStop, false);
+    m_ui.Click({kMediaPage, IDC_RESOLUTION});
+    m_ui.Click(Text("ID_DESKTOPSHARING_RESOLUTION") + ": 640x480");
+    m_ui.Await(UiQuery(kMediaPage, IDC_AUTO).Where([](auto& found) { return !found.checked; }));
+    EXPECT_TRUE(shows({640, 480}, {0, 176, 640, 304}, kRed));
+}
+
+TEST_F(MediaSharingTest, TheListIsFilledByDropsAndTheDialogAndFiltered)
+{
+    const auto filter = [&](const std::string& key) {
+        m_ui.Click(kType);
+        m_ui.Click(UiQuery(Text(key)).Where([](auto& found) { return found.kind == "menu item"; }));
+        AwaitTip(kType, key);
+        return Lines();
+    };
+    StartOnMediaPage();
+    AwaitEnabled(kPlay, false);
+    EXPECT_THAT(m_ui.ClippedTexts(), ElementsAre());
+
+    List({m_folder.Write("b.JPG", ""), m_folder.Write("notes.txt", ""), m_folder.Write("A.gif", "")});
+    AwaitEnabled(kPlay, true);
+    EXPECT_THAT(Lines(), ElementsAre("A.gif", "b.JPG"));
+    m_ui.Drop(kList, {m_folder.Path("notes.txt")});
+    m_ui.Click(kOpen);
+    m_ui.Click("Cancel");
+    EXPECT_THAT(filter("ID_VIDEO"), ElementsAre(Text("ID_MEDIASHARING_NOMEDIAFILE_MSG")));
+    EXPECT_THAT(filter("ID_IMAGE"), ElementsAre("A.gif", "b.JPG"));
+    AwaitEnabled(kPlay, false);
+
+    m_ui.Click(kOpen);
+    ChooseFile(m_folder.Write("films/c.avi", ""));
+    AwaitSelected("c.avi");
+    EXPECT_THAT(Lines(), ElementsAre("c.avi"));
+    EXPECT_THAT(*ReadFileText(UserFolder() + "pref.ini"), HasSubstr("MediaFolderDir=" + m_folder.Path("films")));
+}
+
+TEST_F(MediaSharingTest, BadFilesLeaveThePageWorking)
+{
+    const std::string good = MakeMediaFile(m_folder.Path("good.avi"), {.seconds = 60, .size = {320, 180}});
+    const std::string picture = *ReadFileText(MakePicture("whole.jpg", "300x300", "red"));
+    const std::vector<std::string> bad = {
+        m_folder.Write("deleted.avi", ""),   m_folder.Write("empty.wmv", ""),
+        m_folder.Write("empty.bmp", ""),     m_folder.Write("half.jpg", picture.substr(0, picture.size() / 2)),
+        m_folder.Write("jpeg.mpg", picture), m_folder.Write("video.gif", *ReadFileText(good))};
+    StartOnMediaPage();
+    std::vector<std::string> paths = bad;
+    paths.push_back(good);
+    List(paths);
+    RemoveFile(bad.front());
+
+    for (const std::string& path : bad) {
+        m_ui.Click(FileNameOf(path), Mouse::Left, 2);
+        AwaitSelected(FileNameOf(path));
+    }
+    m_ui.Click("good.avi", Mouse::Left, 2);
+    EXPECT_TRUE(CCameraReader().WaitForFrame(ShowsLetterbox));
+}
+
+TEST_F(MediaSharingTest, MusicPlaysThroughItsListIntoTheCallAndStartsOver)
+{
+    StartAttached();
+    StartCall();
+    AwaitEnabled(IDC_MUSIC_PLAY, false);
+    m_ui.Drop(IDC_MUSIC_CHOOSE, {MakeMusicFile(m_folder.Path("z #1.MP3"), 3, 700), m_folder.Write("notes.txt", ""),
+                                 MakeMusicFile(m_folder.Path("y 50%.wav"), 3, 1000, {"-c:a", "pcm_u8"}),
+                                 MakeMusicFile(m_folder.Path("x музыка.wma"), 3, 1300)});
+    m_ui.Click(IDC_MUSIC_PLAY);
+    for (const int hertz : {700, 1000, 1300, 700})
+        ASSERT_TRUE(HearsTone(*m_port, hertz, kMediaLevel)) << hertz;
+
+    m_ui.Click(IDC_MUSIC_CHOOSE);
+    ChooseFile(MakeMusicFile(m_folder.Path("long/a.wav"), 100, 500));
+    AwaitEnabled(IDC_MUSIC_STOP, false);
+    EXPECT_THAT(*ReadFileText(UserFolder() + "pref.ini"), HasSubstr("MusicFolderDir=" + m_folder.Path("long")));
+    for (const int button : {IDC_MUSIC_PLAY, IDC_MUSIC_STOP}) {
+        m_ui.Click(IDC_MUSIC_PLAY);
+        EXPECT_TRUE(m_port->WaitForTone(500, kMediaLevel, 2));
+        m_ui.Click(button);
+        EXPECT_TRUE(m_port->WaitForSilence());
+    }
+    m_ui.Click(IDC_MUSIC_PLAY);
+    AwaitTip(IDC_MUSIC_PLAY, "ID_PAUSE");
+}
+
+TEST_F(MediaSharingTest, MusicThatCannotBePlayedIsNamed)
+{
+    StartAttached();
+    const std::string empty = m_folder.Write("empty.mp3", "");
+    m_ui.Drop(IDC_MUSIC_CHOOSE, {MakeMusicFile(m_folder.Path("a.wav"), 0.5, 700), empty});
+    m_ui.Click(IDC_MUSIC_PLAY);
+    EXPECT_EQ(m_ui.AnswerMessage(IDOK), empty + ", " + Text("ID_INVALIDFILE_MSG"));
+    AwaitEnabled(IDC_MUSIC_PLAY, false);
+
+    const std::string deleted = MakeMusicFile(m_folder.Path("deleted.mp3"), 1, 700);
+    m_ui.Drop(IDC_MUSIC_CHOOSE, {deleted});
+    AwaitEnabled(IDC_MUSIC_PLAY, true);
+    RemoveFile(deleted);
+    m_ui.Click(IDC_MUSIC_PLAY);
+    EXPECT_THAT(m_ui.AnswerMessage(IDOK), HasSubstr(deleted));
+}
+
+} // namespace

@@ -124,7 +124,7 @@ void CImage::Load(ObjectStream& stream, LinkRecord& link)
 
     m_bJpeg = stream.Read<uint8_t>() != 0;
     if (m_bJpeg)
-        ImageDecodeJpeg(&m_image, stream.ReadBytes(stream.Read<uint32_t>()));
+        ImageDecodeJpeg(&m_image, stream.ReadBytes(StreamReadU32(stream)));
     else
         LoadRawPixels(stream);
 }
@@ -150,7 +150,7 @@ void CImage::LoadRawPixels(ObjectStream& stream)
     m_image.align = stream.Read<uint16_t>();
     m_image.dpiX = stream.Read<int32_t>();
     m_image.dpiY = stream.Read<int32_t>();
-    if (stream.Read<uint32_t>() == 0)
+    if (StreamReadU32(stream) == 0)
         return;
 
     // Without a sound shape there is no telling where the record ends.

@@ -174,7 +174,7 @@ void CObject::VisitFields(CFieldVisitor& fields)
 
 void CObject::Load(ObjectStream& stream, LinkRecord& link)
 {
-    const auto linkId = stream.Read<uint32_t>();
+    const uint32_t linkId = StreamReadU32(stream);
     stream.Require(HasID() && linkId != 0 && stream.RegisterLink(linkId, &link));
     CFieldVisitor fields(CFieldVisitor::Pass::Load, &stream, &link);
     VisitFields(fields);
@@ -205,7 +205,7 @@ bool CObject::RegisterWith(ObjectStream& stream, const CObject* owned)
 void CObject::Save(ObjectStream& stream)
 {
     stream.WriteString(GetRTTI()->name);
-    stream.Write(ObjectStream::GetLinkId(this));
+    StreamWriteU32(stream, ObjectStream::GetLinkId(this));
     CFieldVisitor fields(CFieldVisitor::Pass::Save, &stream);
     VisitFields(fields);
 }

@@ -12,6 +12,7 @@
 #include <compare>
 #include <cstdint>
 #include <deque>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -129,3 +130,18 @@ private:
     Bytes m_output;
     bool m_bGood = true;
 };
+
+inline uint32_t StreamReadU32(ObjectStream& stream)
+{
+    return stream.Read<uint32_t>();
+}
+
+inline void StreamWriteU32(ObjectStream& stream, uint32_t word)
+{
+    stream.Write(word);
+}
+
+inline void StreamReadWords(ObjectStream& stream, std::span<uint32_t> words)
+{
+    stream.ReadInto(words.data(), words.size_bytes());
+}

@@ -67,10 +67,10 @@ private:
 
 bool ReadRecords(ObjectStream& stream)
 {
-    const auto major = stream.Read<uint32_t>();
-    const auto minor = stream.Read<uint32_t>();
+    uint32_t header[3] = {};
+    StreamReadWords(stream, header);
+    const auto [major, minor, recordCount] = header;
     stream.SetVersion({major, minor});
-    const auto recordCount = stream.Read<uint32_t>();
     for (uint32_t i = 0; i < recordCount && stream.IsGood(); ++i) {
         const ClassFactoryMap::Creator create = ClassFactoryMap::Find(stream.ReadString());
         stream.Require(create && create(stream));
@@ -93,9 +93,9 @@ Bytes SaveObjects(CObject& root)
 {
     ObjectStream stream;
     root.Register(stream);
-    stream.Write(kCurrentStreamVersion.GetMajor());
-    stream.Write(kCurrentStreamVersion.GetMinor());
-    stream.Write(static_cast<uint32_t>(stream.GetSaveList().size()));
+    StreamWriteU32(stream, kCurrentStreamVersion.GetMajor());
+    StreamWriteU32(stream, kCurrentStreamVersion.GetMinor());
+    StreamWriteU32(stream, stream.GetSaveList().size());
 
     // GetDiskUsed also prepares what Save needs, such as the JPEG block of a picture.
     size_t size = 0;

@@ -178,6 +178,9 @@ TEST_F(Deform, SkinningWritesNothingWithoutItsBoneOrAnInverse)
     EXPECT_FALSE(byVertex->Update(0));
     m_root.DetachChild(bone);
     EXPECT_THAT(VertexAt(0), Near(1, 0, 0));
+    m_mesh->m_bWorldVertices = false;
+    EXPECT_FALSE(byVertex->Update(0));
+    EXPECT_FALSE(m_mesh->m_bWorldVertices);
     EXPECT_EQ(m_mesh->GetChangeCount(), 0u);
 }
 

@@ -2,6 +2,7 @@
 #include "SampleScene.h"
 #include "scene/math/BitArray.h"
 #include "scene/math/Quaternion.h"
+#include "support/RecordBytes.h"
 
 #include <random>
 
@@ -122,6 +123,16 @@ TEST(BitArray, KeepsEachBitAndIgnoresThoseBeyondItsWords)
     bits.SetBit(1, false);
     for (size_t index = 0; index < 100; ++index)
         EXPECT_EQ(bits.GetBit(index), index == 31 || index == 32) << index;
+
+    ObjectStream output;
+    bits.Save(output);
+    const Bytes record = output.TakeOutput();
+    EXPECT_EQ(record, RecordBytes(33, 2, 1, 0x80000000, 1));
+    EXPECT_EQ(bits.GetDiskUsed(), record.size());
+    ObjectStream input(record);
+    CBitArray loaded;
+    loaded.Load(input);
+    EXPECT_TRUE(loaded.GetBit(32));
 }
 
 TEST(ValueText, ShowsTheEndsOfTheFloatsAsInfinite)

@@ -19,6 +19,7 @@
 #include "support/RecordBytes.h"
 
 #include <cstring>
+#include <malloc.h>
 #include <map>
 #include <set>
 
@@ -349,6 +350,50 @@ TEST_F(SceneStream, OddRecordsThatDoNoHarmLoad)
     Find<CMorphControl>(m_scene)->m_afKeyTime.clear();
     Find<CKeyframeClipControl>(m_scene)->m_akSchedule = {{5, 0, 1}, {3, 1, 1}};
     EXPECT_TRUE(LoadObjects(SaveObjects(*m_scene), ""));
+}
+
+TEST_F(SceneStream, AClonedSkinLeavesOutItsEntriesWithoutInfluences)
+{
+    const auto skinRecord = [](const char* className, const Bytes& entry) {
+        return RecordBytes(Head(className, 1), Bytes(kControlDisk), 1, entry, 0);
+    };
+    const auto byBone = LoadRecords({skinRecord("CBoneSkinControl", Bytes(68))});
+    EXPECT_EQ(byBone->Clone()->GetDiskUsed(), byBone->GetDiskUsed() - 72);
+    const auto byVertex = LoadRecords({skinRecord("CSkinBoneControl", Bytes(4))});
+    EXPECT_EQ(byVertex->Clone()->GetDiskUsed(), byVertex->GetDiskUsed() - 8);
+}
+
+TEST_F(SceneStream, ManySkinsAndUVWSlotsDoNotMultiplyALargeMesh)
+{
+    constexpr int kVertices = 50000;
+    const auto mesh = MakeObject<CTriMesh>();
+    mesh->SetVertexQuantity(kVertices);
+    mesh->m_apkUVWMap.assign(500, MakeObject<CTriMeshUVWMap>());
+    mesh->m_apkUVWMap[0]->SetUVWQuantity(kVertices);
+    for (int skin = 0; skin < 500; ++skin)
+        AddControl<CBoneSkinControl>(mesh);
+    const Bytes bytes = SaveObjects(*mesh);
+
+    const auto heapUsed = [] { return mallinfo2().uordblks + mallinfo2().hblkhd; };
+    const size_t limit = heapUsed() + 10 * bytes.size();
+    const auto loaded = LoadObjects(bytes, "");
+    ASSERT_TRUE(loaded);
+    const auto clone = loaded->Clone();
+    EXPECT_LT(heapUsed(), limit);
+}
+
+TEST_F(SceneStream, EmittersThatWouldMultiplyTheParticlesFailTheLoad)
+{
+    const auto loads = [](int emitters, bool bound) {
+        CParticles particles;
+        particles.SetParticleQuantity(5000);
+        while (emitters--)
+            AddControl<CParticleControl>(&particles)->SetObject(bound ? &particles : nullptr);
+        return LoadObjects(SaveObjects(particles), "") != nullptr;
+    };
+    EXPECT_TRUE(loads(11, true));
+    EXPECT_FALSE(loads(100, true));
+    EXPECT_FALSE(loads(100, false)) << "a copy would bind them";
 }
 
 TEST_F(SceneStream, RegisterTellsWhetherTheSpritesPictureIsNewToo)

@@ -4,8 +4,6 @@
 #include "scene/ValueText.h"
 #include "scene/geometry/Geometry.h"
 
-#include <numeric>
-
 namespace {
 
 /// Orders the records by their bones' IDs, the missing bones first.
@@ -15,6 +13,12 @@ uint32_t OrderOf(const BoneSkinRecord& record)
 }
 
 } // namespace
+
+CBoneSkinControl::CBoneSkinControl(const CBoneSkinControl& other) : CObjectClass(other), m_kBoneMap(other.m_kBoneMap)
+{
+    std::erase_if(m_kBoneMap, [](const BoneSkinRecord& record) { return record.m_akVertexWeight.empty(); });
+    RebuildVertexTables();
+}
 
 void CBoneSkinControl::Fields(CFieldVisitor& fields)
 {
@@ -56,28 +60,16 @@ void CBoneSkinControl::ClearBones()
 {
     m_kBoneMap.clear();
     m_kVertexInfluence.clear();
-    m_kFirstInfluence.clear();
 }
 
 void CBoneSkinControl::RebuildVertexTables()
 {
-    m_kFirstInfluence.clear();
-    const CGeometry* geometry = GetTarget<CGeometry>();
-    if (!geometry || !IsValid())
-        return;
-
-    m_kFirstInfluence.resize(geometry->m_kXYZ.size() + 1);
-    for (const BoneSkinRecord& record : m_kBoneMap)
-        for (const auto& [vertex, weight] : record.m_akVertexWeight)
-            m_kFirstInfluence[vertex + 1] += weight != 0;
-    std::partial_sum(m_kFirstInfluence.begin(), m_kFirstInfluence.end(), m_kFirstInfluence.begin());
-
-    m_kVertexInfluence.resize(m_kFirstInfluence.back());
-    std::vector<uint32_t> next = m_kFirstInfluence;
+    m_kVertexInfluence.clear();
     for (uint32_t bone = 0; bone < m_kBoneMap.size(); ++bone)
         for (const auto& [vertex, weight] : m_kBoneMap[bone].m_akVertexWeight)
             if (weight != 0)
-                m_kVertexInfluence[next[vertex]++] = {bone, weight};
+                m_kVertexInfluence.push_back({vertex, bone, weight});
+    std::ranges::stable_sort(m_kVertexInfluence, {}, &VertexInfluence::vertex);
 }
 
 template <class Replace>
@@ -107,7 +99,7 @@ bool CBoneSkinControl::RemapCopiedBones(const CCopyMap& map)
 bool CBoneSkinControl::Update(float)
 {
     CGeometry* geometry = GetActiveTarget<CGeometry>();
-    if (!geometry || m_kFirstInfluence.size() != geometry->m_kWorldXYZ.size() + 1)
+    if (!geometry || !IsValid())
         return false;
     const CMatrix4& world = geometry->m_kWorldMatrix;
     CMatrix4 toModel = CMatrix4::IDENTITY;
@@ -122,13 +114,13 @@ bool CBoneSkinControl::Update(float)
         skinning.push_back(toModel * record.m_kOffset * record.m_pkBone->m_kWorldMatrix);
     }
 
+    auto influence = m_kVertexInfluence.begin();
     for (size_t v = 0; v < geometry->m_kWorldXYZ.size(); ++v) {
         CMatrix4 blend = CMatrix4::ZERO;
         float totalWeight = 0;
-        for (uint32_t i = m_kFirstInfluence[v]; i < m_kFirstInfluence[v + 1]; ++i) {
-            const auto [bone, weight] = m_kVertexInfluence[i];
-            totalWeight += weight;
-            blend += skinning[bone].MultiplyScalar(weight);
+        for (; influence != m_kVertexInfluence.end() && influence->vertex == v; ++influence) {
+            totalWeight += influence->weight;
+            blend += skinning[influence->bone].MultiplyScalar(influence->weight);
         }
         if (totalWeight < 1)
             blend += world.MultiplyScalar(1 - totalWeight);

@@ -18,6 +18,10 @@ struct BoneSkinRecord {
 
 class CBoneSkinControl : public CObjectClass<CBoneSkinControl, CControl, "CBoneSkinControl"> {
 public:
+    CBoneSkinControl() = default;
+    /// The clone has the same bones, but for those without influences.
+    CBoneSkinControl(const CBoneSkinControl& other);
+
     /// A bone keeps the offset of its first influence. Call RebuildVertexTables after the last one.
     void AddInfluence(CNode* bone, uint32_t vertex, float weight, const CMatrix4& offset);
     void ClearBones();
@@ -42,6 +46,7 @@ public:
 
 private:
     struct VertexInfluence {
+        uint32_t vertex;
         uint32_t bone; // an index into m_kBoneMap
         float weight;
     };
@@ -50,7 +55,6 @@ private:
     void ReplaceBones(Replace replace);
 
     std::vector<BoneSkinRecord> m_kBoneMap;
-    // Derived: the influences on vertex v run from entry m_kFirstInfluence[v] to that of the next vertex.
+    // Derived, in the order of the vertices. Those that no bone moves take no room, however large the geometry is.
     std::vector<VertexInfluence> m_kVertexInfluence;
-    std::vector<uint32_t> m_kFirstInfluence;
 };

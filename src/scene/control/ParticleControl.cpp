@@ -50,6 +50,14 @@ void CParticleControl::Fields(CFieldVisitor& fields)
     fields.Values(m_fMaxLife, m_fMinLife, m_fMaxSpin, m_fMinSpin, m_fStartAngle, m_fTurbulence);
 }
 
+void CParticleControl::Link(ObjectStream& stream, LinkRecord& link)
+{
+    CControl::Link(stream, link);
+    // Each emitter keeps the motion of all the particles, so a short stream could ask for any amount of memory.
+    if (const CParticles* particles = GetTarget<CParticles>())
+        stream.ClaimElements(particles->GetParticleQuantity());
+}
+
 void CParticleControl::SetEmitBox(const CVector3& a, const CVector3& b)
 {
     const CVector3 max = ComponentMax(a, b);
@@ -84,8 +92,10 @@ CObject* CParticleControl::SetObject(CObject* object)
 
 void CParticleControl::SetParticleCount(int count)
 {
+    const auto reset = [count](auto&... arrays) { (arrays.assign(count, {}), ...); };
     if (count > 0)
-        m_akMotion.assign(count, {});
+        reset(m_akVelocity, m_akCurVelocity, m_akSizeDelta, m_akColorDelta, m_afSpinSpeed, m_afFallSpeed,
+              m_afTurbulenceTime);
 }
 
 float CParticleControl::MapParticleTime(float time) const
@@ -116,12 +126,13 @@ void CParticleControl::Simulate(float time)
     const int count = particles->GetParticleQuantity();
     if (time < 0 || particles->m_kWorldXYZ.GetQuantity() < count)
         return;
-    m_akMotion.resize(count);
+    if (std::ssize(m_akVelocity) != count)
+        SetParticleCount(count);
 
     const float elapsed = m_fCurTime - m_fPrevTime;
     const float due = elapsed * m_fEmitRate + m_fEmitRemainder;
     m_fEmitRemainder = std::isfinite(due) ? due - std::trunc(due) : 0;
-    if (m_iRepeatType != REPEAT_CLAMP || time < m_fMaxTime)
+    if (m_iRepeatType != REPEAT_CLAMP || m_fTime < m_fMaxTime)
         Emit(*particles, WholePart(due, count - particles->m_iActiveQuantity));
 
     particles->m_iActiveQuantity = 0;
@@ -160,13 +171,12 @@ void CParticleControl::EmitOne(CParticles& particles, int index, const CMatrix4&
     particles.m_akSize[index] = m_kStartSize;
     particles.m_afAngle[index] = m_fStartAngle;
     particles.m_kColors[index] = m_kStartColor;
-    m_akMotion[index] = {
-        .velocity = emitter.TransformDirection(direction) * speed,
-        .sizeDelta = (m_kEndSize - m_kStartSize) / life,
-        .colorDelta = (m_kEndColor - m_kStartColor) / life,
-        .spinSpeed = RandomBetween(m_fMinSpin, m_fMaxSpin),
-        .fallSpeed = m_fGravity,
-    };
+    m_akVelocity[index] = emitter.TransformDirection(direction) * speed;
+    m_akSizeDelta[index] = (m_kEndSize - m_kStartSize) / life;
+    m_akColorDelta[index] = (m_kEndColor - m_kStartColor) / life;
+    m_afSpinSpeed[index] = RandomBetween(m_fMinSpin, m_fMaxSpin);
+    m_afFallSpeed[index] = m_fGravity;
+    m_afTurbulenceTime[index] = 0;
 }
 
 void CParticleControl::Advance(CParticles& particles, int index, float elapsed)
@@ -179,33 +189,32 @@ void CParticleControl::Advance(CParticles& particles, int index, float elapsed)
         return;
     }
 
-    Motion& motion = m_akMotion[index];
     const float step = elapsed * kMotionTimeScale;
-    ApplyTurbulence(motion, elapsed);
-    position += motion.currentVelocity * step;
+    ApplyTurbulence(index, elapsed);
+    position += m_akCurVelocity[index] * step;
     position += m_kWindDir * (m_fWind * step);
-    position += m_kGravityDir * (motion.fallSpeed * step);
-    motion.fallSpeed += m_fGravity * 0.25f * step;
-    particles.m_akSize[index] += motion.sizeDelta * elapsed;
-    particles.m_afAngle[index] += step * motion.spinSpeed;
-    particles.m_kColors[index] += motion.colorDelta * elapsed;
+    position += m_kGravityDir * (m_afFallSpeed[index] * step);
+    m_afFallSpeed[index] += m_fGravity * 0.25f * step;
+    particles.m_akSize[index] += m_akSizeDelta[index] * elapsed;
+    particles.m_afAngle[index] += step * m_afSpinSpeed[index];
+    particles.m_kColors[index] += m_akColorDelta[index] * elapsed;
     ++particles.m_iActiveQuantity;
 }
 
-void CParticleControl::ApplyTurbulence(Motion& motion, float elapsed) const
+void CParticleControl::ApplyTurbulence(int index, float elapsed)
 {
     const int amplitude = WholePart(m_fTurbulence, RAND_MAX);
     if (amplitude == 0) {
-        motion.currentVelocity = motion.velocity;
+        m_akCurVelocity[index] = m_akVelocity[index];
         return;
     }
-    if (motion.turbulenceTime == 0) {
+    if (m_afTurbulenceTime[index] == 0) {
         const CVector3 signs{RandomSign(), RandomSign(), RandomSign()};
-        motion.currentVelocity = motion.velocity + signs * (std::rand() % amplitude / kTurbulenceUnit);
+        m_akCurVelocity[index] = m_akVelocity[index] + signs * (std::rand() % amplitude / kTurbulenceUnit);
     }
-    motion.turbulenceTime += elapsed;
-    if (motion.turbulenceTime >= kTurbulencePeriod)
-        motion.turbulenceTime = 0;
+    m_afTurbulenceTime[index] += elapsed;
+    if (m_afTurbulenceTime[index] >= kTurbulencePeriod)
+        m_afTurbulenceTime[index] = 0;
 }
 
 uint32_t CParticleControl::GetMemoryUsed() const

@@ -25,8 +25,11 @@ public:
     float MapParticleTime(float time) const;
     /// One step from the time of the last update; an earlier time kills all particles. Always false.
     bool Update(float time) override;
+    /// The step between the times of the last two updates; nothing moves while the mapped `time` is negative.
+    void Simulate(float time);
 
     void Fields(CFieldVisitor& fields);
+    void Link(ObjectStream& stream, LinkRecord& link) override;
     uint32_t GetMemoryUsed() const override;
 
     float m_fGravity = 0; ///< also a particle's first speed along m_kGravityDir
@@ -50,24 +53,21 @@ public:
     float m_fTurbulence = 0; ///< in 1024ths of a unit of speed; below 1 there is none
 
 private:
-    struct Motion {
-        CVector3 velocity;
-        CVector3 currentVelocity; // with its turbulence
-        CVector3 sizeDelta;
-        CVector4 colorDelta;
-        float spinSpeed = 0;
-        float fallSpeed = 0;
-        float turbulenceTime = 0;
-    };
-
-    void Simulate(float time);
     void Emit(CParticles& particles, int count);
     void EmitOne(CParticles& particles, int index, const CMatrix4& emitter);
     void Advance(CParticles& particles, int index, float elapsed);
-    void ApplyTurbulence(Motion& motion, float elapsed) const;
+    void ApplyTurbulence(int index, float elapsed);
 
-    NotCloned<std::vector<Motion>> m_akMotion; // one for each particle
-    float m_fTime = 0;                         // mapped; the next two are not
+    // One entry for each particle.
+    NotCloned<std::vector<CVector3>> m_akVelocity;
+    NotCloned<std::vector<CVector3>> m_akCurVelocity; // with its turbulence
+    NotCloned<std::vector<CVector3>> m_akSizeDelta;
+    NotCloned<std::vector<CVector4>> m_akColorDelta;
+    NotCloned<std::vector<float>> m_afSpinSpeed;
+    NotCloned<std::vector<float>> m_afFallSpeed;
+    NotCloned<std::vector<float>> m_afTurbulenceTime;
+
+    float m_fTime = 0; // mapped; the next two are not
     float m_fPrevTime = 0;
     float m_fCurTime = 0;
     float m_fEmitRemainder = 0;

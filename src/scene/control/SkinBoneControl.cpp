@@ -2,6 +2,27 @@
 
 #include "scene/geometry/Geometry.h"
 
+namespace {
+
+/// Where the positions are summed. All controllers of a thread share one, which keeps its memory between updates.
+class SkinScratchArray {
+public:
+    static std::vector<CVector3>& EnsureCleared(size_t count)
+    {
+        thread_local std::vector<CVector3> t_entries;
+        t_entries.assign(count, CVector3::ZERO);
+        return t_entries;
+    }
+};
+
+} // namespace
+
+CSkinBoneControl::CSkinBoneControl(const CSkinBoneControl& other)
+    : CObjectClass(other), m_kVertexMap(other.m_kVertexMap)
+{
+    std::erase_if(m_kVertexMap, [](const auto& entry) { return entry.second.empty(); });
+}
+
 void CSkinBoneControl::Fields(CFieldVisitor& fields)
 {
     auto entry = m_kVertexMap.begin();
@@ -32,28 +53,33 @@ void CSkinBoneControl::AddInfluence(uint32_t vertex, CSpatial* bone, float weigh
     m_kVertexMap[vertex].push_back({bone, weight, boneSpace});
 }
 
+bool CSkinBoneControl::HasAllBones() const
+{
+    for (const auto& [vertex, influences] : m_kVertexMap)
+        for (const SkinInfluence& influence : influences)
+            if (!influence.m_pkBone)
+                return false;
+    return true;
+}
+
 bool CSkinBoneControl::Update(float)
 {
     CGeometry* geometry = GetActiveTarget<CGeometry>();
     CMatrix4 toModel;
-    if (!geometry || !IsValid() || !CMatrix4::Inverse(toModel, geometry->m_kWorldMatrix))
+    if (!geometry || !IsValid() || !HasAllBones() || !CMatrix4::Inverse(toModel, geometry->m_kWorldMatrix))
         return false;
     if (!geometry->m_bWorldVertices)
         geometry->TransformVerticesToWorld();
 
-    // Kept between updates for its memory.
-    thread_local CGeomArray<CVector3> t_scratch;
-    t_scratch.SetQuantity(geometry->m_kWorldXYZ.size());
+    std::vector<CVector3>& sums = SkinScratchArray::EnsureCleared(geometry->m_kWorldXYZ.size());
     for (const auto& [vertex, influences] : m_kVertexMap) {
         const CVector3 model = toModel.TransformPoint(geometry->m_kWorldXYZ[vertex]);
         for (const SkinInfluence& influence : influences) {
-            if (!influence.m_pkBone)
-                return false;
             const CVector3 local = influence.m_kBoneSpace.TransformPoint(model);
-            t_scratch[vertex] += influence.m_pkBone->m_kWorldMatrix.TransformPoint(local) * influence.m_fWeight;
+            sums[vertex] += influence.m_pkBone->m_kWorldMatrix.TransformPoint(local) * influence.m_fWeight;
         }
     }
-    geometry->m_kWorldXYZ = t_scratch;
+    std::ranges::copy(sums, geometry->m_kWorldXYZ.begin());
     geometry->CountChange();
     return true;
 }

@@ -15,6 +15,10 @@ struct SkinInfluence {
 
 class CSkinBoneControl : public CObjectClass<CSkinBoneControl, CControl, "CSkinBoneControl"> {
 public:
+    CSkinBoneControl() = default;
+    /// The clone lists only the vertices that have influences.
+    CSkinBoneControl(const CSkinBoneControl& other);
+
     void AddInfluence(uint32_t vertex, CSpatial* bone, float weight, const CMatrix4& boneSpace);
     void Clear() { m_kVertexMap.clear(); }
 
@@ -26,5 +30,7 @@ public:
     uint32_t GetMemoryUsed() const override { return CControl::GetMemoryUsed() + 16; }
 
 private:
+    bool HasAllBones() const;
+
     std::map<uint32_t, std::vector<SkinInfluence>> m_kVertexMap;
 };

@@ -1,5 +1,7 @@
 #include "scene/geometry/Particles.h"
 
+#include "imaging/object/ControlBase.h"
+
 CParticles::CParticles(const CParticles& other) : CObjectClass(other), m_uiParam(other.m_uiParam)
 {
     SetParticleQuantity(other.m_iParticleQuantity);
@@ -11,6 +13,15 @@ void CParticles::Fields(CFieldVisitor& fields)
     fields.Values(count, m_uiParam);
     if (fields.IsLoading() && fields.RequirePlausible(count))
         SetParticleQuantity(count);
+}
+
+bool CParticles::IsValid() const
+{
+    for (const CControlBase* head : {GetFirstControl(), GetFirstModifier()})
+        for (const CControlBase* control = head; control; control = control->GetNext())
+            if (control->GetObject() != this)
+                return false;
+    return true;
 }
 
 void CParticles::SetParticleQuantity(int count)

@@ -18,6 +18,8 @@ public:
     bool Update(float time) override;
 
     void Fields(CFieldVisitor& fields);
+    /// Its controllers must name it: a copy binds them all to itself, and the load counted their memory by that name.
+    bool IsValid() const override;
     uint32_t GetMemoryUsed() const override;
 
     int32_t m_iActiveQuantity = 0; ///< alive after the last step

@@ -26,8 +26,12 @@ void AddRangeTable(CPageSection& section, const char* caption, std::span<const A
 
 CTriMesh::UVWMapList::UVWMapList(const UVWMapList& other) : vector()
 {
-    for (const CTriMeshUVWMap* map : other)
-        push_back(map ? new CTriMeshUVWMap(*map) : nullptr);
+    std::unordered_map<const CTriMeshUVWMap*, SmartPointer<CTriMeshUVWMap>> clones;
+    for (const CTriMeshUVWMap* map : other) {
+        if (map && !clones[map])
+            clones[map] = new CTriMeshUVWMap(*map);
+        push_back(clones[map]);
+    }
 }
 
 void CTriMesh::Fields(CFieldVisitor& fields)

@@ -14,7 +14,7 @@ struct AttributeRange {
 
 class CTriMesh : public CObjectClass<CTriMesh, CGeometry, "CTriMesh"> {
 public:
-    /// The UVW channels, any of which may be empty. A clone has clones of them.
+    /// The UVW channels, any of which may be empty. A clone has one clone of each map.
     struct UVWMapList : std::vector<SmartPointer<CTriMeshUVWMap>> {
         using vector::operator=;
         UVWMapList() = default;

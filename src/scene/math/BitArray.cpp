@@ -35,3 +35,16 @@ void CBitArray::Fields(CFieldVisitor& fields)
     fields.Values(m_iBitCount, wordCount);
     fields.OptionalElements(m_words, wordCount);
 }
+
+void CBitArray::Load(ObjectStream& stream)
+{
+    CFieldVisitor fields(CFieldVisitor::Pass::Load, &stream);
+    *this = CBitArray();
+    Fields(fields);
+}
+
+void CBitArray::Save(ObjectStream& stream)
+{
+    CFieldVisitor fields(CFieldVisitor::Pass::Save, &stream);
+    Fields(fields);
+}

@@ -6,6 +6,7 @@
 #include <vector>
 
 class CFieldVisitor;
+class ObjectStream;
 
 class CBitArray {
 public:
@@ -20,6 +21,8 @@ public:
 
     /// Its record, which the owner places inside its own.
     void Fields(CFieldVisitor& fields);
+    void Load(ObjectStream& stream);
+    void Save(ObjectStream& stream);
     uint32_t GetMemoryUsed() const { return 16 + 4 * GetWordCount(); }
     uint32_t GetDiskUsed() const { return 12 + 4 * GetWordCount(); }
 

@@ -74,6 +74,7 @@ bool CAnmImage::AddFrame(AnmImageFrame frame)
 {
     if (!frame.image)
         return false;
+    frame.pad = 0;
     m_kFrames.push_back(std::move(frame));
     ExtendKeyTimes();
     return true;

@@ -84,6 +84,7 @@ void CVivimorphPlayer::Init()
 {
     m_pImpl->view.Create(m_pImpl->parent, m_pImpl->area);
     m_pImpl->view.LetMouseThrough();
+    m_pImpl->view.SetOpaque();
 }
 
 bool CVivimorphPlayer::SetModelName(const std::string& path)

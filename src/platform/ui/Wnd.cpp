@@ -392,6 +392,12 @@ void CWnd::DragAcceptFiles()
         area->viewport()->installEventFilter(m_pImpl);
 }
 
+void CWnd::SetOpaque()
+{
+    if (m_pImpl)
+        m_pImpl->widget->setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
 void CWnd::LetMouseThrough()
 {
     if (m_pImpl)

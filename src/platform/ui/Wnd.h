@@ -75,6 +75,8 @@ public:
     void DragAcceptFiles();
     /// The mouse then acts on whatever lies below this child.
     void LetMouseThrough();
+    /// Promises that OnPaint covers every pixel, so that nothing below is painted for it.
+    void SetOpaque();
 
     /// On the screen, with the frame.
     CRect GetWindowRect() const;

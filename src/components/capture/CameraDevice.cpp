@@ -9,6 +9,11 @@
 
 namespace {
 
+CFileDescriptor OpenDevice(const std::string& path)
+{
+    return CFileDescriptor(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+}
+
 CSize FirstSize(int device, uint32_t pixelFormat)
 {
     v4l2_frmsizeenum size = {.pixel_format = pixelFormat};
@@ -37,7 +42,7 @@ std::vector<CameraDevice> ListV4l2Cameras()
         if (!FileNameOf(entry).starts_with("video"))
             continue;
         const std::string path = "/dev/" + FileNameOf(entry);
-        const CFileDescriptor device(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+        const CFileDescriptor device = OpenDevice(path);
         v4l2_capability about = {};
         if (ioctl(device.Get(), VIDIOC_QUERYCAP, &about) == 0 && (about.device_caps & V4L2_CAP_VIDEO_CAPTURE))
             cameras.push_back({reinterpret_cast<const char*>(about.card), path, "", FirstCapability(device.Get())});
@@ -55,4 +60,11 @@ std::vector<CameraDevice> ListCameras()
             cameras.push_back(std::move(node));
     }
     return cameras;
+}
+
+bool IsCameraBusy(const std::string& path)
+{
+    v4l2_requestbuffers none = {.count = 0, .type = V4L2_BUF_TYPE_VIDEO_CAPTURE, .memory = V4L2_MEMORY_MMAP};
+    const CFileDescriptor device = OpenDevice(path);
+    return ioctl(device.Get(), VIDIOC_REQBUFS, &none) < 0 && errno == EBUSY;
 }

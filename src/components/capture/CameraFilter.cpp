@@ -76,7 +76,8 @@ private:
         const auto source = FindElement(pipeline.get(), "Cap");
         if (!isPipeWire) {
             g_object_set(source.get(), "device", m_camera.path.c_str(), nullptr);
-            return pipeline;
+            // Asked first, because v4l2src leaves the device open when it finds out by itself.
+            return IsCameraBusy(m_camera.path) ? nullptr : std::move(pipeline);
         }
         m_connection = ConnectToPipeWire();
         g_object_set(source.get(), "fd", m_connection.Get(), "target-object", m_camera.serial.c_str(), nullptr);

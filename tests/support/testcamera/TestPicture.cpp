@@ -1,5 +1,6 @@
 #include "support/testcamera/TestPicture.h"
 
+#include "components/vircam/ZQVirDev.h"
 #include "imaging/ImagePixels.h"
 
 COwnedImage MakeTestPicture(CSize size, const Quarters& quarters)
@@ -18,6 +19,12 @@ COwnedImage MakeTestPicture(CSize size, const Quarters& quarters)
         }
     }
     return picture;
+}
+
+void SubmitTestPicture(const Quarters& quarters)
+{
+    const COwnedImage picture = MakeTestPicture({640, 480}, quarters);
+    ZQVirDev_SubmitFrame(&picture, false);
 }
 
 CameraFrame RenderFrame(CFrameStore& frames, CSize size)

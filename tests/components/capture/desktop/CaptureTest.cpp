@@ -1,46 +1,15 @@
-#include "components/capture/CaptureDeviceEnum.h"
+#include "support/testcamera/Capture.h"
 #include "components/vircam/ZQVirDev.h"
-#include "support/Wait.h"
 #include "support/testcamera/TestPicture.h"
 
 #include <atomic>
 #include <csignal>
 #include <gmock/gmock.h>
-#include <mutex>
 #include <thread>
 
 namespace {
 
 using State = CCaptureFilter::State;
-
-/// A started filter that keeps its newest sample.
-class CCapture {
-public:
-    explicit CCapture(const std::string& camera) : m_pFilter(CCaptureDeviceEnum().BindCaptureFilter(camera))
-    {
-        if (!m_pFilter)
-            throw std::runtime_error("cannot bind " + camera);
-        m_pFilter->Start([this](const VideoInfoHeader& info, std::span<uint8_t> pixels) {
-            const std::lock_guard lock(m_lock);
-            m_newest = FrameOfBgr({info.width, info.Rows()}, info.Stride(), pixels.data());
-        });
-    }
-
-    bool WaitToShow(CSize size)
-    {
-        return WaitUntil([&] {
-            const std::lock_guard lock(m_lock);
-            return m_newest.size == size && m_newest.Shows(kTestCameraQuarters);
-        });
-    }
-
-    CCaptureFilter* operator->() { return m_pFilter.get(); }
-
-private:
-    std::mutex m_lock;
-    CameraFrame m_newest;
-    std::unique_ptr<CCaptureFilter> m_pFilter;
-};
 
 TEST(CaptureDeviceEnum, TellsRealCamerasFromVirtualOnesByTheirWholeName)
 {
@@ -142,8 +111,7 @@ TEST(OwnCameraFilter, FollowsTheOutputSizeAndDoesNotPinIt)
 {
     ZQVirDev_SetOutputSize(320, 240);
     const CVirtualCamera camera;
-    const COwnedImage picture = MakeTestPicture({640, 480});
-    ZQVirDev_SubmitFrame(&picture, false);
+    SubmitTestPicture();
     CCapture capture(kVirtualCameraName);
     EXPECT_TRUE(capture.WaitToShow({320, 240}));
     ZQVirDev_SetOutputSize(800, 600);

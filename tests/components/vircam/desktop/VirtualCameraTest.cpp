@@ -7,21 +7,13 @@
 
 namespace {
 
-constexpr Quarters kOtherQuarters = {{{200, 200, 0}, {0, 200, 200}, {200, 0, 200}, {40, 40, 40}}};
-
 class VirtualCamera : public testing::Test {
 protected:
     VirtualCamera()
     {
         ZQVirDev_SetOutputSize(320, 240);
         ZQVirDev_SetOutputFPS(20);
-        Show(kTestCameraQuarters);
-    }
-
-    static void Show(const Quarters& quarters)
-    {
-        const COwnedImage picture = MakeTestPicture({640, 480}, quarters);
-        ZQVirDev_SubmitFrame(&picture, false);
+        SubmitTestPicture(kTestCameraQuarters);
     }
 
     CVirtualCamera m_camera;
@@ -44,14 +36,14 @@ TEST_F(VirtualCamera, ReadersThatJoinLeaveFreezeOrDieDisturbNobody)
     ASSERT_TRUE(steady.WaitToShow(kTestCameraQuarters));
     for (const int signal : {SIGINT, SIGSTOP, SIGKILL}) {
         SCOPED_TRACE(strsignal(signal));
-        Show(kTestCameraQuarters);
+        SubmitTestPicture(kTestCameraQuarters);
         CCameraReader fickle;
         ASSERT_TRUE(fickle.WaitToShow(kTestCameraQuarters));
         fickle.Process().Signal(signal);
 
         const int count = steady.FrameCount();
         ASSERT_TRUE(WaitUntil([&] { return steady.FrameCount() > count + 20; })); // more than there are buffers
-        Show(kOtherQuarters);
+        SubmitTestPicture(kOtherQuarters);
         EXPECT_TRUE(steady.WaitToShow(kOtherQuarters));
         EXPECT_TRUE(CCameraReader().WaitToShow(kOtherQuarters));
     }
@@ -68,7 +60,7 @@ TEST_F(VirtualCamera, ANewSizeLeavesAReaderWholeFramesAndReachesTheNext)
             EXPECT_EQ(first->size, from);
             ZQVirDev_SetOutputSize(to.cx, to.cy);
             for (const Quarters& quarters : {kOtherQuarters, kTestCameraQuarters}) {
-                Show(quarters);
+                SubmitTestPicture(quarters);
                 ASSERT_TRUE(reader.WaitToShow(quarters));
             }
             EXPECT_EQ(reader.Newest()->size, from);

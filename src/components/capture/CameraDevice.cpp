@@ -9,11 +9,6 @@
 
 namespace {
 
-CFileDescriptor OpenDevice(const std::string& path)
-{
-    return CFileDescriptor(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-}
-
 CSize FirstSize(int device, uint32_t pixelFormat)
 {
     v4l2_frmsizeenum size = {.pixel_format = pixelFormat};
@@ -28,9 +23,13 @@ std::optional<CameraCapability> FirstCapability(int device)
 {
     for (v4l2_fmtdesc format = {.type = V4L2_BUF_TYPE_VIDEO_CAPTURE}; ioctl(device, VIDIOC_ENUM_FMT, &format) == 0;
          ++format.index) {
-        const bool isJpeg = format.pixelformat == V4L2_PIX_FMT_MJPEG || format.pixelformat == V4L2_PIX_FMT_JPEG;
-        if (isJpeg || !(format.flags & V4L2_FMT_FLAG_COMPRESSED))
-            return CameraCapability{isJpeg, FirstSize(device, format.pixelformat)};
+        const CSize size = FirstSize(device, format.pixelformat);
+        if (format.pixelformat == V4L2_PIX_FMT_MJPEG || format.pixelformat == V4L2_PIX_FMT_JPEG)
+            return CameraCapability{CameraCapability::kJpeg, size};
+        if (format.pixelformat == V4L2_PIX_FMT_YUYV)
+            return CameraCapability{CameraCapability::kYuyv, size};
+        if (!(format.flags & V4L2_FMT_FLAG_COMPRESSED))
+            return CameraCapability{CameraCapability::kOtherRaw, size};
     }
     return std::nullopt;
 }
@@ -42,7 +41,7 @@ std::vector<CameraDevice> ListV4l2Cameras()
         if (!FileNameOf(entry).starts_with("video"))
             continue;
         const std::string path = "/dev/" + FileNameOf(entry);
-        const CFileDescriptor device = OpenDevice(path);
+        const CFileDescriptor device(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
         v4l2_capability about = {};
         if (ioctl(device.Get(), VIDIOC_QUERYCAP, &about) == 0 && (about.device_caps & V4L2_CAP_VIDEO_CAPTURE))
             cameras.push_back({reinterpret_cast<const char*>(about.card), path, "", FirstCapability(device.Get())});
@@ -60,11 +59,4 @@ std::vector<CameraDevice> ListCameras()
             cameras.push_back(std::move(node));
     }
     return cameras;
-}
-
-bool IsCameraBusy(const std::string& path)
-{
-    v4l2_requestbuffers none = {.count = 0, .type = V4L2_BUF_TYPE_VIDEO_CAPTURE, .memory = V4L2_MEMORY_MMAP};
-    const CFileDescriptor device = OpenDevice(path);
-    return ioctl(device.Get(), VIDIOC_REQBUFS, &none) < 0 && errno == EBUSY;
 }

@@ -12,7 +12,9 @@
 #include <vector>
 
 struct CameraCapability {
-    bool isJpeg = false;
+    enum Encoding { kYuyv, kOtherRaw, kJpeg };
+
+    Encoding encoding = kOtherRaw;
     CSize size;
 };
 
@@ -26,9 +28,6 @@ struct CameraDevice {
 
 /// V4L2 devices first, then the PipeWire nodes that do not stand for one of them.
 std::vector<CameraDevice> ListCameras();
-
-/// Whether another reader holds this V4L2 device.
-bool IsCameraBusy(const std::string& path);
 
 std::vector<CameraDevice> ListPipeWireCameras();
 /// A socket for one pipewiresrc alone, so that a hung camera blocks no other. Closed when there is no server.

@@ -28,8 +28,9 @@ int64_t TimePerFrame(int frames, int seconds)
 /// Best first, and in the end anything: asking a PipeWire camera only for what it lacks hangs.
 std::string WantedFormats(const CameraCapability& capability, int frameRate)
 {
-    const char* type = capability.isJpeg ? "image/jpeg" : "video/x-raw";
-    const std::string sized = Format("%s,width=%d,height=%d", type, capability.size.cx, capability.size.cy);
+    const char* type = capability.encoding == CameraCapability::kJpeg ? "image/jpeg" : "video/x-raw";
+    const std::string sized = Format("%s,width=%d,height=%d%s", type, capability.size.cx, capability.size.cy,
+                                     capability.encoding == CameraCapability::kYuyv ? ",format=YUY2" : "");
     return Format("%s,framerate=%d/1;%s;%s", sized.c_str(), frameRate, sized.c_str(), type);
 }
 
@@ -66,9 +67,10 @@ private:
     GstPipelineHandle BuildPipeline()
     {
         const bool isPipeWire = !m_camera.serial.empty();
-        const std::string description = Format("%s name=Cap ! %s ! %s%s", isPipeWire ? kPipeWireSource : "v4l2src",
-                                               WantedFormats(*m_camera.capability, m_iFrameRate).c_str(),
-                                               m_camera.capability->isJpeg ? kJpegDecoder : "", kConversion);
+        const std::string description =
+            Format("%s name=Cap ! %s ! %s%s", isPipeWire ? kPipeWireSource : "v4l2src",
+                   WantedFormats(*m_camera.capability, m_iFrameRate).c_str(),
+                   m_camera.capability->encoding == CameraCapability::kJpeg ? kJpegDecoder : "", kConversion);
         GstPipelineHandle pipeline = MakePipeline(description.c_str());
         if (!pipeline)
             return nullptr;
@@ -76,8 +78,7 @@ private:
         const auto source = FindElement(pipeline.get(), "Cap");
         if (!isPipeWire) {
             g_object_set(source.get(), "device", m_camera.path.c_str(), nullptr);
-            // Asked first, because v4l2src leaves the device open when it finds out by itself.
-            return IsCameraBusy(m_camera.path) ? nullptr : std::move(pipeline);
+            return pipeline;
         }
         m_connection = ConnectToPipeWire();
         g_object_set(source.get(), "fd", m_connection.Get(), "target-object", m_camera.serial.c_str(), nullptr);

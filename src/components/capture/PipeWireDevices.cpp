@@ -33,7 +33,7 @@ std::optional<CameraCapability> ParseCapability(const spa_pod* format)
         uint32_t kind = 0;
         spa_pod_get_rectangle(spa_pod_get_values(&sizes->value, &count, &kind), &size); // of a choice, its default
     }
-    return CameraCapability{subtype == SPA_MEDIA_SUBTYPE_mjpg,
+    return CameraCapability{subtype == SPA_MEDIA_SUBTYPE_mjpg ? CameraCapability::kJpeg : CameraCapability::kOtherRaw,
                             {static_cast<int>(size.width), static_cast<int>(size.height)}};
 }
 

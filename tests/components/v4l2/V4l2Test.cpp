@@ -44,11 +44,11 @@ protected:
         SubmitTestPicture();
     }
 
-    // Fails while a device is still open.
+    // Fails while a loopback device is still open.
     void TearDown() override
     {
         if (!IsSkipped())
-            Modprobe({"-r", "v4l2loopback", "vivid"});
+            Modprobe({"-r", "v4l2loopback"});
     }
 
     static void Modprobe(Command arguments)
@@ -132,9 +132,10 @@ TEST_F(V4l2, ACameraWithOnlyMjpegIsFoundAndDecoded)
     EXPECT_TRUE(CCapture(name).WaitToShow({160, 120}));
 }
 
-TEST_F(V4l2, ACameraWithManyFormatsGivesItsFirstAndOpensOnlyOnce)
+// The last, as its module stays: GStreamer 1.22.0 keeps a descriptor of each raw V4L2 camera that it has read.
+TEST_F(V4l2, ACameraWithManyFormatsGivesItsFirstToOneReaderAtATime)
 {
-    Modprobe({"vivid", "node_types=1", "num_inputs=1", "input_types=0"}); // the kernel's test web camera
+    Modprobe({"vivid", "node_types=1", "num_inputs=1", "input_types=0"}); // the kernel's test camera
     for (int round = 0; round < 2; ++round) {
         CCapture first("vivid");
         EXPECT_TRUE(first.WaitFor([](const CameraFrame& frame) {

@@ -1,7 +1,11 @@
-// What a 640x480 frame costs on its way from a source to a reader in another process, beside libyuv's bare conversion.
+// What a 640x480 frame costs from a source into the buffer of a reader, beside libyuv's bare conversion.
+//
+// The ratio's limit is on the work done on the pixels. With a live reader most of the time goes into waking PipeWire's
+// threads, whatever the frame's size, so that figure has a limit of its own.
 #include "Bench.h"
 #include "components/vircam/FrameStore.h"
 #include "components/vircam/ZQVirDev.h"
+#include "platform/base/Text.h"
 #include "support/Wait.h"
 #include "support/testcamera/TestPicture.h"
 
@@ -17,6 +21,7 @@ constexpr OutputMode kMode = {{kWidth, kHeight}, 20};
 constexpr int kWarmUpFrames = 16; // until every shared buffer has been touched
 constexpr int kPacedFrames = 60;
 constexpr double kLimit = 3;
+constexpr double kLivePercentLimit = 5;
 
 void ConvertWithLibyuv(const ImageRecord& frame, PixelFormat format, uint8_t* out)
 {
@@ -81,9 +86,10 @@ int main()
         if (!WaitUntil([&] { return reader.FrameCount() > kWarmUpFrames; }))
             return 1;
         const int before = reader.FrameCount();
-        const double seconds = CpuSecondsWhenPaced(submit);
-        report.Ratio("submit and publish as " + name + " to a reader, at 20 fps",
-                     seconds / (reader.FrameCount() - before), "libyuv at that pace", peerSeconds, kLimit);
+        const double seconds = CpuSecondsWhenPaced(submit) / (reader.FrameCount() - before);
+        report.AtMost(Format("the same at 20 fps with a reader (%.3f ms a frame, %.1f times libyuv at that pace)",
+                             seconds * 1000, seconds / peerSeconds),
+                      100 * seconds * kMode.framesPerSecond, kLivePercentLimit, "% of a core");
     }
     return report.ExitCode();
 }

@@ -271,10 +271,7 @@ void CAvatarPage::OnPlayStop()
 
 void CAvatarPage::OnPreviewButton()
 {
-    if (!m_pSession->m_pPreviewDlg)
-        return;
-    m_pSession->m_bPreviewShown = !m_pSession->m_bPreviewShown;
-    m_pSession->m_pPreviewDlg->ShowWindow(m_pSession->m_bPreviewShown ? SW_SHOW : SW_HIDE);
+    m_pSession->TogglePreview();
 }
 
 void CAvatarPage::OnSoundEffect()

@@ -55,7 +55,7 @@ public:
     UINT SetTimer(UINT id, int milliseconds);
     void KillTimer(UINT id);
 
-    void ShowWindow(ShowCommand command);
+    virtual void ShowWindow(ShowCommand command);
     bool IsWindowVisible() const;
     bool IsIconic() const;
     void EnableWindow(bool enable = true);

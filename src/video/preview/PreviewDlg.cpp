@@ -48,16 +48,18 @@ void CPreviewDlg::UpdateLanguage()
     SetWindowText(m_pSession->m_languageTable.GetLanguageText("ID_PREVIEW_TITLE"));
 }
 
-void CPreviewDlg::OnShowWindow(bool shown)
+void CPreviewDlg::ShowWindow(ShowCommand command)
 {
-    if (!shown) {
-        m_graph.Stop(); // frames that nobody sees are not rendered
-        return;
-    }
     // Not sooner: when the window is made, nobody is signed in and there are no settings to read.
-    if (!std::exchange(m_bPlaced, true))
+    if (command != SW_HIDE && GetSafeHwnd() && !std::exchange(m_bPlaced, true))
         RestorePosition();
-    m_graph.Run();
+    CDialog::ShowWindow(command);
+
+    // Frames that nobody sees are not rendered.
+    if (IsWindowVisible())
+        m_graph.Run();
+    else
+        m_graph.Stop();
 }
 
 void CPreviewDlg::OnCommand(int id, int)

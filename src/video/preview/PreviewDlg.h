@@ -13,11 +13,11 @@ public:
     CPreviewDlg(CWnd* parent, CSkypeSession* session);
     ~CPreviewDlg() override;
 
+    void ShowWindow(ShowCommand command) override;
     void UpdateLanguage() override;
 
 private:
     bool OnInitDialog() override;
-    void OnShowWindow(bool shown) override;
     void OnCommand(int id, int code) override;
     void OnOK() override { Dismiss(); }
     void OnCancel() override { Dismiss(); }

@@ -24,17 +24,8 @@ constexpr Quarters Mirrored(const Quarters& quarters)
 
 class WebCamera : public CProgramTest {
 protected:
-    void ChooseWebCamera()
-    {
-        ChooseAnotherSource();
-        m_ui.Click(Text("ID_MAIN_WEBCAMERA_TITLE"));
-    }
-
-    void ChooseAnotherSource()
-    {
-        PressKeys("super+s");
-        m_ui.AwaitGone(kPicture);
-    }
+    void ChooseWebCamera() { m_ui.Click(Text("ID_MAIN_WEBCAMERA_TITLE")); }
+    void ChooseAnotherSource() { m_ui.Click(Text("ID_MAIN_AVATAR_TITLE")); }
 
     /// One page step up.
     void ClickRightOfThumb(const UiQuery& slider)
@@ -55,10 +46,12 @@ protected:
 TEST_F(WebCamera, ReachesOtherProgramsUprightAndAsTheControlsSay)
 {
     const CTestCamera camera;
+    WriteSettings({"VideoDevice=Unplugged"});
     StartAttached();
     const CCameraReader reader;
     ChooseWebCamera();
     ASSERT_TRUE(reader.WaitToShow(kTestCameraQuarters));
+    EXPECT_THAT(Settings(), HasSubstr("VideoDevice=Test Camera"));
     EXPECT_THAT(m_ui.ClippedTexts(), testing::IsEmpty());
 
     m_ui.Click(kMirror);
@@ -163,6 +156,39 @@ TEST_F(WebCamera, ThePreviewShowsTheOutputAndEveryWayOfClosingOnlyHidesIt)
         m_ui.AwaitGone(kPreviewPicture);
         m_ui.Click(kPreviewButton);
         EXPECT_TRUE(ScreenShows(m_ui, kPreviewPicture, Mirrored(kTestCameraQuarters)));
+    }
+}
+
+TEST_F(WebCamera, ThePreviewComesBackWhereItWas)
+{
+    const CTestCamera camera;
+    WriteSettings({"PreviewWndX=40", "PreviewWndY=500"});
+    StartAttached();
+    ASSERT_EQ(Quit(), 0); // a window that was never shown leaves the setting alone
+
+    StartAttached();
+    ChooseWebCamera();
+    m_ui.Click(kPreviewButton);
+    const auto near = [](CPoint corner) {
+        return kPreviewPicture.Where([=](const UiElement& area) {
+            return CRect::At(corner, {60, 60}).Contains(area.rect.TopLeft());
+        });
+    };
+    m_ui.Await(near({40, 500}));
+    RunCommand({"xdotool", "search", "--onlyvisible", "--name", "^" + Text("ID_PREVIEW_TITLE") + "$", "windowmove",
+                "120", "400"});
+    const CRect place = m_ui.Await(near({120, 400})).rect;
+    m_ui.Click({kPreviewWindow, 1095});
+    m_ui.AwaitGone(kPreviewPicture);
+    ASSERT_EQ(Quit(), 0);
+
+    // Closed before the first exit, and open at the second.
+    for (int run = 0; run < 2; ++run) {
+        StartAttached();
+        ChooseWebCamera();
+        m_ui.Click(kPreviewButton);
+        m_ui.Await(kPreviewPicture.Where([&](const UiElement& area) { return area.rect == place; }));
+        ASSERT_EQ(Quit(), 0);
     }
 }
 

@@ -68,6 +68,7 @@ public:
         m_pRegistry = m_core ? pw_core_get_registry(m_core.get(), PW_VERSION_REGISTRY, 0) : nullptr;
         if (!m_pRegistry)
             return {};
+        m_proxies.emplace_back(reinterpret_cast<pw_proxy*>(m_pRegistry));
         pw_core_add_listener(m_core.get(), &m_coreListener, &coreEvents, this);
         pw_registry_add_listener(m_pRegistry, &m_registryListener, &registryEvents, this);
         if (AwaitAnswers()) // which nodes there are
@@ -112,6 +113,7 @@ private:
             static_cast<pw_node*>(pw_registry_bind(m_pRegistry, id, PW_TYPE_INTERFACE_Node, PW_VERSION_NODE, 0));
         if (!proxy)
             return;
+        m_proxies.emplace_back(reinterpret_cast<pw_proxy*>(proxy));
         Node& node = m_nodes.emplace_back();
         pw_node_add_listener(proxy, &node.listener, &events, &node);
         pw_node_enum_params(proxy, 0, SPA_PARAM_EnumFormat, 0, UINT32_MAX, nullptr);
@@ -129,13 +131,14 @@ private:
         return m_iAnswered == sequence;
     }
 
-    // The listeners come first: they must outlast the core, which takes its proxies with it.
+    // Listeners must outlast their proxies, and proxies must end before the core.
     spa_hook m_coreListener = {};
     spa_hook m_registryListener = {};
     std::list<Node> m_nodes;
     CHandle<pw_loop, pw_loop_destroy> m_loop;
     CHandle<pw_context, pw_context_destroy> m_context;
     CHandle<pw_core, pw_core_disconnect> m_core;
+    std::vector<CHandle<pw_proxy, pw_proxy_destroy>> m_proxies;
     pw_registry* m_pRegistry = nullptr;
     int m_iAnswered = -1;
 };

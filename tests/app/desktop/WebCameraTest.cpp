@@ -138,6 +138,7 @@ TEST_F(WebCamera, TheStandInShowsItsVideoInputWhileItsCallSendsVideo)
 TEST_F(WebCamera, ThePreviewShowsTheOutputAndEveryWayOfClosingOnlyHidesIt)
 {
     const CTestCamera camera;
+    WriteSettings({"PreviewWndX=10", "PreviewWndY=500"}); // not over the button that shows it again
     StartAttached();
     ChooseWebCamera();
     m_ui.Click(kMirror);

@@ -2,6 +2,7 @@
 
 #include "common/TextFile.h"
 #include "platform/base/Text.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Wnd.h"
 
 #include <algorithm>
@@ -87,6 +88,8 @@ void CLanguageTable::SetLanguageColumn(int column)
 {
     m_iColumn = column;
     LoadLanguageFile(m_strFileName, column);
+    if (column >= 0 && column < std::ssize(kLanguages))
+        SetToolkitLanguage(kLanguages[column].locale);
     NotifyListeners();
 }
 

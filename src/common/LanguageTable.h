@@ -8,23 +8,24 @@
 class CWnd;
 
 struct CLanguage {
-    int code;        ///< what the settings and the registry hold
-    const char* key; ///< of its name
+    int code;           ///< what the settings and the registry hold
+    const char* key;    ///< of its name
+    const char* locale; ///< of the toolkit's own texts
 };
 
 /// In the order of the columns of "language.txt".
 constexpr CLanguage kLanguages[] = {
-    {2, "ID_LANGUAGE_CHINESE_TRADITIONAL"},
-    {3, "ID_LANGUAGE_CHINESE_SIMPLIFIED"},
-    {1, "ID_LANGUAGE_ENGLISH"},
-    {6, "ID_LANGUAGE_FRENCH"},
-    {8, "ID_LANGUAGE_GERMAN"},
-    {9, "ID_LANGUAGE_ITALIAN"},
-    {4, "ID_LANGUAGE_JAPANESE"},
-    {16, "ID_LANGUAGE_POLISH"},
-    {10, "ID_LANGUAGE_PORTUGUESE"},
-    {7, "ID_LANGUAGE_SPANISH"},
-    {11, "ID_LANGUAGE_DUTCH"},
+    {2, "ID_LANGUAGE_CHINESE_TRADITIONAL", "zh_TW"},
+    {3, "ID_LANGUAGE_CHINESE_SIMPLIFIED", "zh_CN"},
+    {1, "ID_LANGUAGE_ENGLISH", "en"},
+    {6, "ID_LANGUAGE_FRENCH", "fr"},
+    {8, "ID_LANGUAGE_GERMAN", "de"},
+    {9, "ID_LANGUAGE_ITALIAN", "it"},
+    {4, "ID_LANGUAGE_JAPANESE", "ja"},
+    {16, "ID_LANGUAGE_POLISH", "pl"},
+    {10, "ID_LANGUAGE_PORTUGUESE", "pt_BR"},
+    {7, "ID_LANGUAGE_SPANISH", "es"},
+    {11, "ID_LANGUAGE_DUTCH", "nl"},
 };
 
 /// English for an unknown code.
@@ -53,7 +54,7 @@ public:
 
     /// Loads the current column of that file, and tells nobody.
     bool SetLanguageFile(const std::string& path);
-    /// Loads that column of the current file, and tells the listeners.
+    /// Loads that column of the current file, and tells the toolkit and the listeners.
     void SetLanguageColumn(int column);
     /// A failure keeps the rows that were there.
     bool LoadLanguageFile(const std::string& path, int column);

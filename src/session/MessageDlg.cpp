@@ -24,5 +24,6 @@ bool CMessageDlg::OnInitDialog()
     SetIcon(CResourceLoader::LoadIcon(IDI_PROGRAM_SMALL), false);
     SetWindowText(m_session.m_strTitle);
     SetDlgItemText(IDC_MESSAGE_TEXT, m_strMessage);
+    SetDlgItemTextById(&m_session.m_languageTable, this, IDOK, "ID_SETTING_OK");
     return true;
 }

@@ -6,8 +6,10 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QKeyEvent>
+#include <QLibraryInfo>
 #include <QScreen>
 #include <QTimer>
+#include <QTranslator>
 #include <clocale>
 #include <cmath>
 
@@ -62,6 +64,17 @@ CApplication::~CApplication()
 {
     CDispatch::SetReceiver(nullptr);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void SetToolkitLanguage(const std::string& locale)
+{
+    static QPointer<QTranslator> s_pTranslator;
+    if (!qApp)
+        return;
+    delete s_pTranslator; // which also uninstalls it
+    s_pTranslator = new QTranslator(qApp);
+    if (s_pTranslator->load(ToQt("qtbase_" + locale), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(s_pTranslator);
 }
 
 bool PumpMessagesUntil(const std::function<bool()>& condition, int milliseconds)

@@ -19,6 +19,10 @@ private:
     std::unique_ptr<Impl> m_pImpl;
 };
 
+/// The language of the texts that the toolkit supplies, in message boxes and file dialogs: "de", "zh_TW". English where
+/// there is no translation.
+void SetToolkitLanguage(const std::string& locale);
+
 /// Runs a message loop until the condition holds, for code that has no modal dialog to run one. False on time-out.
 bool PumpMessagesUntil(const std::function<bool()>& condition, int milliseconds);
 

@@ -153,6 +153,11 @@ TEST_F(ControlsTest, EveryLanguageFitsTheMainWindow)
         EXPECT_EQ(m_ui.Await({kMainWindow, IDC_CALL}).tip, Text("ID_MAIN_CONTACT_TIPS", column));
         m_ui.Await(Text("ID_MAIN_AVATAR_TITLE", column));
         EXPECT_THAT(m_ui.ClippedTexts(), IsEmpty()) << language.key;
+
+        ClickTrayIcon(Mouse::Right);
+        m_ui.Click(ID_TRAY_QUIT);
+        EXPECT_EQ(m_ui.Await(IDYES).text == "&Yes", language.locale == std::string("en")) << language.key;
+        m_ui.AnswerMessage(IDNO);
     }
 }
 

@@ -48,7 +48,8 @@ public:
         : QSlider(Qt::Horizontal), m_report(std::move(report)), m_released(std::move(released))
     {
         setFocusPolicy(Qt::TabFocus);
-        connect(this, &QSlider::actionTriggered, [this](int action) { m_report(ScrollCodeOf(action)); });
+        connect(this, &QSlider::actionTriggered,
+                [this] { m_report(isSliderDown() ? SB_THUMBTRACK : SB_THUMBPOSITION); });
         connect(this, &QSlider::sliderReleased, [this] { m_report(SB_THUMBPOSITION); });
     }
 
@@ -67,22 +68,6 @@ protected:
     }
 
 private:
-    int ScrollCodeOf(int action) const
-    {
-        switch (action) {
-        case SliderSingleStepSub:
-            return SB_LINEUP;
-        case SliderSingleStepAdd:
-            return SB_LINEDOWN;
-        case SliderPageStepSub:
-            return SB_PAGEUP;
-        case SliderPageStepAdd:
-            return SB_PAGEDOWN;
-        default:
-            return isSliderDown() ? SB_THUMBTRACK : SB_THUMBPOSITION;
-        }
-    }
-
     std::function<void(int)> m_report;
     std::function<void()> m_released;
 };
@@ -170,10 +155,6 @@ void CStatic::SetBitmap(const CIcon& bitmap)
 void CStatic::SetPixels(const CPixelView& view)
 {
     const size_t size = view.pixels && view.height > 0 ? size_t(view.stride) * view.height : 0;
-    // Repainting this control repaints its parent, which may answer by setting the same picture again.
-    if (view.width == m_view.width && view.bottomUp == m_view.bottomUp &&
-        std::ranges::equal(m_pixels, std::span(view.pixels, size)))
-        return;
     // The parent is repainted with this window, and may answer that by setting the same picture again.
     CPixelView kept = view;
     kept.pixels = m_pixels.data();

@@ -14,12 +14,8 @@ constexpr int LBN_DBLCLK = 2;
 constexpr int TCN_SELCHANGE = 3;
 constexpr int NM_RELEASEDCAPTURE = 4;
 // Codes of OnHScroll. Whatever the user does to a slider ends with SB_ENDSCROLL.
-constexpr int SB_LINEUP = 0;
-constexpr int SB_LINEDOWN = 1;
-constexpr int SB_PAGEUP = 2;
-constexpr int SB_PAGEDOWN = 3;
-constexpr int SB_THUMBPOSITION = 4;
-constexpr int SB_THUMBTRACK = 5;
+constexpr int SB_THUMBPOSITION = 4; ///< stepped or let go
+constexpr int SB_THUMBTRACK = 5;    ///< dragged
 constexpr int SB_ENDSCROLL = 8;
 
 class CControl : public CWnd {

@@ -93,8 +93,7 @@ int CDialog::DoModal()
         BlockOwner();
         Initialize(*layout);
         if (!result) {
-            if (!layout->dialog.Has("visible"))
-                ShowWindow(SW_SHOW);
+            ShowWindow(SW_SHOW);
             loop.exec();
         }
     }
@@ -142,15 +141,8 @@ void CDialog::Initialize(const CDialogTemplate& layout)
             m_iDefaultButton = item.id;
     }
 
-    // The window appears as soon as it could paint: in the first wait of OnInitDialog, or after it.
-    const auto show = [window = GetSafeHwnd(), shown = std::make_shared<bool>(!layout.dialog.Has("visible"))] {
-        if (CWnd* dialog = FromHandle(window); dialog && !std::exchange(*shown, true))
-            dialog->ShowWindow(SW_SHOW);
-    };
-    QTimer::singleShot(0, GetWidget(), show);
     SetFocus();
     OnInitDialog();
-    show();
 }
 
 void CDialog::BlockOwner()

@@ -12,7 +12,7 @@ public:
 
     /// Shows the dialog and runs until EndDialog or DestroyWindow. -1 when its template is missing.
     int DoModal();
-    /// Makes the window without running it; it is hidden unless the template says "visible".
+    /// Makes the window, hidden, without running it.
     bool CreateModeless();
     /// From now on its owner takes no input while this window is shown. Before the window is shown.
     void BlockOwner();

@@ -8,24 +8,6 @@
 
 namespace {
 
-constexpr UINT kIconBits = 0xF0;
-
-QMessageBox::Icon IconOf(UINT flags)
-{
-    switch (flags & kIconBits) {
-    case MB_ICONHAND:
-        return QMessageBox::Critical;
-    case MB_ICONQUESTION:
-        return QMessageBox::Question;
-    case MB_ICONEXCLAMATION:
-        return QMessageBox::Warning;
-    case MB_ICONINFORMATION:
-        return QMessageBox::Information;
-    default:
-        return QMessageBox::NoIcon;
-    }
-}
-
 QStringList NameFilters(const std::string& filter)
 {
     QStringList filters;
@@ -47,7 +29,7 @@ int MessageBox(HWND owner, const std::string& text, const std::string& caption, 
     box->setWindowTitle(ToQt(caption));
     box->setTextFormat(Qt::PlainText);
     box->setText(ToQt(text));
-    box->setIcon(IconOf(flags));
+    box->setIcon(flags & MB_ICONEXCLAMATION ? QMessageBox::Warning : QMessageBox::NoIcon);
     box->setStandardButtons(asks ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok);
     box->setDefaultButton(asks ? QMessageBox::Yes : QMessageBox::Ok);
     const bool yes = box->exec() == QMessageBox::Yes;

@@ -13,10 +13,7 @@ constexpr int IDNO = 7;
 
 constexpr UINT MB_OK = 0x00;
 constexpr UINT MB_YESNO = 0x04;
-constexpr UINT MB_ICONHAND = 0x10;
-constexpr UINT MB_ICONQUESTION = 0x20;
 constexpr UINT MB_ICONEXCLAMATION = 0x30;
-constexpr UINT MB_ICONINFORMATION = 0x40;
 
 /// IDOK, or IDYES or IDNO.
 int MessageBox(HWND owner, const std::string& text, const std::string& caption, UINT flags = MB_OK);

@@ -68,7 +68,6 @@ bool CPropertySheet::SetActivePage(int index)
     }
     for (CPropertyPage* other : m_pages)
         other->ShowWindow(other == page ? SW_SHOW : SW_HIDE);
-    page->OnSetActive();
     return true;
 }
 

@@ -10,12 +10,7 @@ public:
 
     /// Before the sheet is created.
     void SetTab(const std::string& title, const CIcon& icon);
-    const std::string& GetTabTitle() const { return m_strTitle; }
     const CIcon& GetTabIcon() const { return m_icon; }
-
-protected:
-    /// The page has come to the front.
-    virtual void OnSetActive() {}
 
 private:
     friend class CPropertySheet;

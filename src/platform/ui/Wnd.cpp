@@ -201,9 +201,6 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_PAINT:
         OnPaint(*reinterpret_cast<CPainter*>(lParam));
         break;
-    case WM_MOUSEMOVE:
-        OnMouseMove(PointOf(lParam));
-        break;
     case WM_LBUTTONDOWN:
         OnLButtonDown(PointOf(lParam));
         break;
@@ -297,11 +294,6 @@ void CWnd::EnableWindow(bool enable)
 {
     if (m_pImpl)
         m_pImpl->widget->setEnabled(enable);
-}
-
-bool CWnd::IsWindowEnabled() const
-{
-    return m_pImpl && m_pImpl->widget->isEnabled();
 }
 
 void CWnd::SetFocus()

@@ -59,7 +59,6 @@ public:
     bool IsWindowVisible() const;
     bool IsIconic() const;
     void EnableWindow(bool enable = true);
-    bool IsWindowEnabled() const;
     void SetFocus();
     void SetForegroundWindow();
     void SetTopmost();
@@ -116,7 +115,6 @@ protected:
     virtual void OnHScroll(int /*code*/, int /*position*/, CWnd* /*slider*/) {}
     virtual void OnTimer(UINT /*id*/) {}
     virtual void OnPaint(CPainter&) {}
-    virtual void OnMouseMove(CPoint) {}
     virtual void OnLButtonDown(CPoint) {}
     virtual void OnLButtonUp(CPoint) {}
     virtual void OnDropFiles(HDROP) {}

@@ -74,11 +74,12 @@ class Sheet : public testing::Test {
 protected:
     void SetUp() override
     {
-        m_resources.Write("dialogs/1-frame.txt", "dialog 1 Frame 0 0 150 110 visible");
+        m_resources.Write("dialogs/1-frame.txt", "dialog 1 Frame 0 0 150 110");
         m_resources.Write("dialogs/2-page.txt", "dialog 2 Page 0 0 140 90\niconbutton 10 B 5 5 20 20\n"
                                                 "slider 11 \"\" 5 30 100 14\nlist 12 \"\" 5 50 100 35 sorted");
         SetResourceHandle(CResourceModule::Load(m_resources.Path()));
         ASSERT_TRUE(m_dialog.CreateModeless());
+        m_dialog.ShowWindow(SW_SHOW);
         AwaitActive("Frame");
     }
 

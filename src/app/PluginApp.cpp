@@ -2,6 +2,8 @@
 
 #include "app/SkypeVVDlg.h"
 #include "common/Messages.h"
+#include "common/Paths.h"
+#include "common/ResourceLoader.h"
 #include "components/vircam/ZQVirDev.h"
 #include "platform/instance/EndSignals.h"
 #include "platform/ui/Application.h"
@@ -11,11 +13,20 @@ namespace {
 constexpr char kWindowClass[] = "VivimorphForSkype.Unicode";
 constexpr char kInstanceName[] = "VIVIMORPH4SKYPEPLUGIN-933ab704-61d6-4fa2-8ebf-ea9556a71a70";
 
+/// A resource library is looked for, but the program's own resources come first whatever is found.
+void SetUpResources()
+{
+    const HMODULE own = CResourceModule::Own();
+    SetResourceHandle(own);
+    CResourceLoader::LoadModule(own, GetProgramFile("resdata.dll"));
+    CResourceLoader::SetModules(own, own);
+}
+
 /// The later instance waits until the posted task has run, or has been dropped.
-void PostHandOver(CWnd& mainWindow, HandOver handOver)
+void PostHandOver(CSkypeVVDlg& mainWindow, HandOver handOver)
 {
     PostTask(mainWindow.GetSafeHwnd(), [&mainWindow, held = std::make_shared<HandOver>(std::move(handOver))] {
-        mainWindow.ShowWindow(SW_RESTORE);
+        mainWindow.RestoreWindow();
         mainWindow.SetForegroundWindow();
         mainWindow.SendMessage(WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&held->text));
     });
@@ -28,6 +39,7 @@ CPluginApp::CPluginApp(std::string commandLine) : m_strCmdLine(std::move(command
 void CPluginApp::InitInstance()
 {
     CSingleInstance instance(kInstanceName);
+    SetUpResources();
     if (instance.IsFirst())
         RunMainDialog(instance);
     else

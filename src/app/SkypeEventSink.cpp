@@ -11,7 +11,7 @@ bool CSkypeEventSink::CreateSkypeControl(CSkype& skype)
     return skype.Create([window = GetSafeHwnd(), dispatch] { PostTask(window, dispatch); });
 }
 
-void CSkypeEventSink::OnError(const SkypeCommand&, int, const std::string&)
+void CSkypeEventSink::OnErrorSkype(const SkypeCommand&, int, const std::string&)
 {
     m_pOwner->OnErrorSkype();
 }

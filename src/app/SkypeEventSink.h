@@ -14,7 +14,7 @@ public:
     bool CreateSkypeControl(CSkype& skype);
 
 private:
-    void OnError(const SkypeCommand&, int, const std::string&) override;
+    void OnErrorSkype(const SkypeCommand&, int, const std::string&) override;
     void OnAttachmentStatus(AttachStatus status) override;
     void OnConnectionStatus(ConnectionStatus status) override;
     void OnCallStatus(const CSkypeCallDriver& call, CallStatus status) override;

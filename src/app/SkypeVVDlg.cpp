@@ -15,6 +15,7 @@
 #include "video/sharing/MediaSharingPage.h"
 #include "video/webcam/WebCameraPage.h"
 
+#include <ctime>
 #include <utility>
 
 namespace {
@@ -26,6 +27,8 @@ constexpr int kTimerPeriodMs = 1000;
 
 CSkypeVVDlg::CSkypeVVDlg(std::string commandLine) : CDialog(IDD_MAIN), m_strCmdLine(std::move(commandLine))
 {
+    m_hIconBig = CResourceLoader::LoadIcon(IDI_PROGRAM);
+    m_hIconSmall = CResourceLoader::LoadIcon(IDI_PROGRAM_SMALL);
     CDebugLog::Open(GetExeFolder() + "skypevv.log");
     m_mixerVolume.SetNotifyWindow(this);
     m_mixerVolume.Open();
@@ -39,6 +42,15 @@ CSkypeVVDlg::~CSkypeVVDlg()
 {
     m_mixerVolume.Close();
     CDebugLog::Close();
+}
+
+std::string CSkypeVVDlg::GetTimeStamp()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    return Format("%4d/%d/%d %d:%d:%d", utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min,
+                  utc.tm_sec);
 }
 
 void CSkypeVVDlg::DoDataExchange()
@@ -60,8 +72,8 @@ void CSkypeVVDlg::DoDataExchange()
 
 bool CSkypeVVDlg::OnInitDialog()
 {
-    SetIcon(CResourceLoader::LoadIcon(IDI_PROGRAM), true);
-    SetIcon(CResourceLoader::LoadIcon(IDI_PROGRAM_SMALL), false);
+    SetIcon(m_hIconBig, true);
+    SetIcon(m_hIconSmall, false);
     RegisterFileAssociation(GetExeFolder(), GetExeFileName(), ".vv4s");
 
     LoadInstalledLanguage();
@@ -178,8 +190,7 @@ void CSkypeVVDlg::CreatePages()
 
     m_session.m_languageTable.AddLanguageListener(this);
     for (const auto& page : m_pPages) {
-        if (page)
-            m_pSheet->AddPage(page.get());
+        m_pSheet->AddPage(page.get());
         m_session.m_languageTable.AddLanguageListener(page.get());
     }
 }
@@ -201,8 +212,7 @@ bool CSkypeVVDlg::PlaceSheet()
 void CSkypeVVDlg::CreateTrayIcon()
 {
     m_trayIcon.Create(CResourceLoader::GetResourceModule(),
-                      {GetSafeHwnd(), IDR_TRAY_MENU, WM_TRAY_NOTIFY, CResourceLoader::LoadIcon(IDI_PROGRAM_SMALL),
-                       m_session.m_strTitle});
+                      {GetSafeHwnd(), IDR_TRAY_MENU, WM_TRAY_NOTIFY, m_hIconSmall, m_session.m_strTitle});
     m_trayIcon.SetSession(&m_session);
 }
 

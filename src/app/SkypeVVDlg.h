@@ -25,6 +25,13 @@ public:
     explicit CSkypeVVDlg(std::string commandLine);
     ~CSkypeVVDlg() override;
 
+    /// Brings the window back, whether it was hidden or minimised.
+    void RestoreWindow();
+
+    /// The present UTC time, such as "2007/3/9 8:5:30".
+    static std::string GetTimeStamp();
+    static int DoNothing() { return 0; }
+
 private:
     friend class CSkypeEventSink;
 
@@ -51,6 +58,7 @@ private:
     void RequestAttach();
     void OnAttachmentStatus(AttachStatus status);
     void OnConnectionStatus(ConnectionStatus status);
+    void UpdateCallButton(ConnectionStatus status);
     void OnErrorSkype();
     void OnAttachSuccess();
     void LoadUserLanguage();
@@ -159,6 +167,7 @@ private:
     std::array<uint16_t, kCaptureCommands.size()> m_hotKeys{};
     UINT m_nTimer = 0;
     std::optional<int64_t> m_llLastPing;
+    const int m_nPingInterval = 60000; ///< milliseconds
     std::jthread m_updateCheckThread;
 
     CMixerVolume m_mixerVolume;
@@ -175,6 +184,8 @@ private:
     std::atomic<bool> m_bMusicStopped = false; ///< drops the control's sound
     std::unique_ptr<CQXMusicCtrl> m_pMusicCtrl;
 
+    CIcon m_hIconBig;
+    CIcon m_hIconSmall;
     CMyButton m_settingsButton;
     CMyButton m_callButton;
     CMyButton m_helpButton;

@@ -27,6 +27,8 @@ void CSkypeVVDlg::InitVoiceMixer()
 
 void CSkypeVVDlg::OnCallStatus(const CSkypeCallDriver& call, CallStatus status)
 {
+    if (!m_session.m_bAttached)
+        return; // OnAttachSuccess takes the call over, once it has noted the user's camera
     CSkypeAudioBridge& bridge = m_session.m_bridge;
     if (status == CallStatus::InProgress && !m_session.m_bCallMode) {
         bridge.SetCallId(call.GetCallId());
@@ -67,7 +69,7 @@ void CSkypeVVDlg::BeginCallMode()
         if (subPage)
             subPage->OnCallVideoStart();
     }
-    ShowWindow(SW_RESTORE);
+    RestoreWindow();
 
     m_session.m_strUserVideoDevice = m_session.GetSettingsObject().GetVideoInDevice();
     if (!m_session.GetClientObject().IsClientRunning())

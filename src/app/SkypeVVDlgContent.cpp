@@ -43,8 +43,7 @@ void CSkypeVVDlg::InitUserFolders(const std::string& userHandle)
             m_session.m_contentIndex.ScanContentFolder(folder, filter, true);
 
     ForEachPage(&CMyPropertyPage::ReloadSettings);
-    const ConnectionStatus connection = m_session.GetConnectionState();
-    m_callButton.EnableWindow(connection != ConnectionStatus::Unknown && connection != ConnectionStatus::Offline);
+    UpdateCallButton(m_session.GetConnectionState());
 }
 
 void CSkypeVVDlg::CopyDefaultContent(const std::string& favoriteModels, const std::string& favoriteScripts)

@@ -92,10 +92,8 @@ void CSkypeVVDlg::UpdateLanguage()
 
     constexpr const char* kTabKeys[kSourceCount] = {"ID_MAIN_WEBCAMERA_TITLE", "ID_MAIN_AVATAR_TITLE",
                                                     "ID_MAIN_MEDIA_TITLE"};
-    for (int source = 0, tab = 0; source < kSourceCount; ++source) {
-        if (m_pPages[source])
-            m_pSheet->GetTabControl()->SetItemText(tab++, texts.GetLanguageText(kTabKeys[source]));
-    }
+    for (int tab = 0; const char* key : kTabKeys)
+        m_pSheet->GetTabControl()->SetItemText(tab++, texts.GetLanguageText(key));
 }
 
 void CSkypeVVDlg::OnSettingsButton()

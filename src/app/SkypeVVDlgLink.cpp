@@ -20,7 +20,6 @@ constexpr int kCommandTimeoutMs = 300000;
 constexpr int kExitCommandTimeoutMs = 3000;
 
 constexpr int kPingId = 20;
-constexpr int kPingIntervalMs = 60000;
 constexpr int kPingTimeoutMs = 3000;
 
 constexpr int kDeviceChangeMs = 10;
@@ -78,7 +77,12 @@ void CSkypeVVDlg::OnConnectionStatus(ConnectionStatus status)
     if (status == ConnectionStatus::LoggedOut)
         PostMessage(WM_SKYPE_RESET);
     else
-        m_callButton.EnableWindow(status != ConnectionStatus::Unknown && status != ConnectionStatus::Offline);
+        UpdateCallButton(status);
+}
+
+void CSkypeVVDlg::UpdateCallButton(ConnectionStatus status)
+{
+    m_callButton.EnableWindow(status != ConnectionStatus::Unknown && status != ConnectionStatus::Offline);
 }
 
 void CSkypeVVDlg::OnErrorSkype()
@@ -202,7 +206,7 @@ void CSkypeVVDlg::KeepAliveTimer()
     if (!m_bVolumeDragging)
         ShowRecordingLevel();
 
-    const bool due = !m_llLastPing || TickCount() - *m_llLastPing > kPingIntervalMs;
+    const bool due = !m_llLastPing || TickCount() - *m_llLastPing > m_nPingInterval;
     if (due && !m_bNoSkypeControl && m_session.IsAttached()) {
         m_llLastPing = TickCount();
         m_session.PostCommand(CSkype::MakeCommand(kPingId, "PING", "PONG", true, kPingTimeoutMs));
@@ -211,7 +215,8 @@ void CSkypeVVDlg::KeepAliveTimer()
 
 void CSkypeVVDlg::RestoreSkypeDevices()
 {
-    if (m_bNoSkypeControl || !m_session.IsAttached())
+    // Until OnAttachSuccess has noted the user's camera, "restoring" it would lose it.
+    if (m_bNoSkypeControl || !m_session.IsAttached() || !m_session.m_bAttached)
         return;
     m_session.SetCommandTimeout(kExitCommandTimeoutMs); // a client that hangs must not hold up the end
 

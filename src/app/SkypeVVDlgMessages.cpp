@@ -67,9 +67,7 @@ void CSkypeVVDlg::OnCommand(int id, int)
 {
     switch (id) {
     case ID_TRAY_OPEN:
-        ShowWindow(SW_RESTORE);
-        m_session.m_bWindowShown = true;
-        return;
+        return RestoreWindow();
     case ID_TRAY_QUIT:
         return AskToQuit();
     case IDC_SETTINGS:
@@ -124,6 +122,12 @@ void CSkypeVVDlg::OnSysCommand(UINT command, LPARAM lParam)
 void CSkypeVVDlg::OnShowWindow(bool shown)
 {
     m_session.m_bWindowShown = shown;
+}
+
+void CSkypeVVDlg::RestoreWindow()
+{
+    ShowWindow(SW_RESTORE);
+    m_session.m_bWindowShown = true; // a minimised window gets no WM_SHOWWINDOW
 }
 
 void CSkypeVVDlg::OnHandOver(const std::string& commandLine)

@@ -32,7 +32,12 @@ bool IsSkypeVersionSupported(const std::string& version)
 
 MediaVersion GetDirectXVersion()
 {
-    return QueryMediaVersion().value_or(MediaVersion{});
+    return QueryMediaVersion().value_or(GetDirectXVersionFallback());
+}
+
+MediaVersion GetDirectXVersionFallback()
+{
+    return {};
 }
 
 uint32_t ReadPackedDirectXVersion(const MediaVersion& version)

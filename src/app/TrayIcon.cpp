@@ -39,7 +39,7 @@ bool CTrayIcon::Create(HMODULE module, NotifyIconData data, const Balloon& ballo
     m_hTarget = m_data.window;
     m_shell.WatchForArea(GetSafeHwnd(), UWM_TASKBARCREATED);
 
-    m_bShowPending = m_bRemoved = !m_shell.Add(m_data);
+    TryToAdd();
     if (!balloon.text.empty())
         ShowBalloon(balloon);
     return !m_bRemoved;
@@ -49,7 +49,7 @@ LRESULT CTrayIcon::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == UWM_TASKBARCREATED) {
         if (m_bShowPending)
-            m_bShowPending = m_bRemoved = !m_shell.Add(m_data);
+            TryToAdd();
         return 0;
     }
     if (message == WM_TRAY_SHOWMENU || message == WM_TRAY_DEFAULTCMD) {
@@ -165,8 +165,13 @@ bool CTrayIcon::AddIcon()
     if (!GetSafeHwnd())
         return false;
     m_data.hidden = false;
-    m_bShowPending = m_bRemoved = !m_shell.Add(m_data);
+    TryToAdd();
     return !m_bRemoved;
+}
+
+void CTrayIcon::TryToAdd()
+{
+    m_bShowPending = m_bRemoved = !m_shell.Add(m_data);
 }
 
 bool CTrayIcon::RemoveIcon()

@@ -36,6 +36,7 @@ public:
     bool SetIcon(const CIcon& icon);
     bool SetIcon(int resourceId);
     bool SetIconFromFile(const std::string& path);
+    bool SetStandardIcon(BalloonIcon kind) { return SetIcon(LoadStandardIcon(kind)); }
     const CIcon& GetIcon() const { return m_data.icon; }
     bool SetTooltipText(const std::string& text);
     bool SetTooltipText(int resourceId);
@@ -75,6 +76,7 @@ private:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnTimer(UINT id) override;
 
+    void TryToAdd();
     bool UpdateIcon();
     void EndClick(UINT action);
     void ApplySession(CMenu& popup) const;

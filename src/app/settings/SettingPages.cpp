@@ -2,6 +2,7 @@
 
 #include "common/Messages.h"
 #include "components/capture/CaptureDeviceEnum.h"
+#include "components/vircam/ZQVirDev.h"
 #include "platform/base/Text.h"
 #include "session/SkypeSession.h"
 
@@ -130,7 +131,7 @@ void CSetCameraPage::DoDataExchange()
 bool CSetCameraPage::OnInitDialog()
 {
     for (const std::string& name : CCaptureDeviceEnum().ListVideoDevices())
-        if (name != "ZQVirCam")
+        if (name != kVirtualCameraName)
             m_cameras.AddString(name);
     m_cameras.SetCurSel(m_cameras.FindString(0, m_data.videoDevice));
     return CSettingPage::OnInitDialog();

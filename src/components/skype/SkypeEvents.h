@@ -18,11 +18,13 @@ class CSkypeEvents {
 public:
     virtual ~CSkypeEvents() = default;
 
-    virtual void OnCommand(const SkypeCommand&) {}
-    virtual void OnReply(const SkypeCommand&, const std::string& /*reply*/) {}
-    virtual void OnError(const SkypeCommand&, int /*number*/, const std::string& /*description*/) {}
+    virtual void OnCommandSkype(const SkypeCommand&) {}
+    virtual void OnReplySkype(const SkypeCommand&, const std::string& /*reply*/) {}
+    virtual void OnErrorSkype(const SkypeCommand&, int /*number*/, const std::string& /*description*/) {}
     virtual void OnAttachmentStatus(AttachStatus) {}
     virtual void OnConnectionStatus(ConnectionStatus) {}
-    virtual void OnUserStatus(UserStatus) {}
+    virtual void OnUserStatusSkype(UserStatus) {}
+    /// A contact's status. The link follows no contacts, and so never reports one.
+    virtual void OnOnlineStatusSkype(const CSkypeUserDriver&, UserStatus) {}
     virtual void OnCallStatus(const CSkypeCallDriver&, CallStatus) {}
 };

@@ -48,7 +48,7 @@ void CSkypeLink::Send(const SkypeCommand& command, Done done)
 {
     if (m_strClient.isEmpty())
         return done("");
-    m_owner.QueueEvent([command](CSkypeEvents& events) { events.OnCommand(command); });
+    m_owner.QueueEvent([command](CSkypeEvents& events) { events.OnCommandSkype(command); });
 
     const quint64 serial = ++m_nLastSerial;
     const int timeoutMs = std::max(command.timeoutMs, 0);
@@ -75,12 +75,12 @@ void CSkypeLink::Finish(quint64 serial, std::string_view reply)
     if (auto error = ValueAfter(reply, "ERROR")) {
         const int number = ParseNumber(TakeWord(*error)).value_or(0);
         m_owner.QueueEvent([command, number, description = std::string(*error)](CSkypeEvents& events) {
-            events.OnError(command, number, description);
+            events.OnErrorSkype(command, number, description);
         });
         reply = {};
     } else if (!reply.empty()) {
         m_owner.QueueEvent(
-            [command, text = std::string(reply)](CSkypeEvents& events) { events.OnReply(command, text); });
+            [command, text = std::string(reply)](CSkypeEvents& events) { events.OnReplySkype(command, text); });
     }
     pending.mapped().done(std::string(reply));
 }
@@ -121,7 +121,7 @@ void CSkypeLink::OnNews(std::string_view text)
             m_owner.QueueEvent([=](CSkypeEvents& events) { events.OnConnectionStatus(status); });
     } else if (subject == "USERSTATUS") {
         const UserStatus status = ParseUserStatus(text);
-        m_owner.QueueEvent([=](CSkypeEvents& events) { events.OnUserStatus(status); });
+        m_owner.QueueEvent([=](CSkypeEvents& events) { events.OnUserStatusSkype(status); });
         if (status == UserStatus::LoggedOut)
             OnClientLost();
     } else if (subject == "CALL") {

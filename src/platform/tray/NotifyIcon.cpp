@@ -3,8 +3,10 @@
 #include "platform/ui/Toolkit.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QRubberBand>
 #include <QScreen>
+#include <QStyle>
 #include <QSystemTrayIcon>
 #include <QTimer>
 
@@ -106,6 +108,21 @@ CRect CNotifyIcon::GetAreaRect() const
         return FromQt(m_pImpl->icon->geometry());
     const CRect workArea = FromQt(QApplication::primaryScreen()->availableGeometry());
     return CRect::At({workArea.right - kUnknownAreaSize.cx, workArea.bottom - kUnknownAreaSize.cy}, kUnknownAreaSize);
+}
+
+CIcon LoadStandardIcon(BalloonIcon kind)
+{
+    if (kind == BalloonIcon::None)
+        return {};
+    const QStyle::StandardPixmap picture = kind == BalloonIcon::Information ? QStyle::SP_MessageBoxInformation
+                                           : kind == BalloonIcon::Warning   ? QStyle::SP_MessageBoxWarning
+                                                                            : QStyle::SP_MessageBoxCritical;
+    QBuffer png;
+    QApplication::style()->standardIcon(picture).pixmap(64).save(&png, "png");
+    return {std::make_shared<const std::string>(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" viewBox="0 0 64 64">)"
+        R"(<image width="64" height="64" xlink:href="data:image/png;base64,)" +
+        png.data().toBase64().toStdString() + R"("/></svg>)")};
 }
 
 void DrawAnimatedRects(const CRect& from, const CRect& to)

@@ -48,5 +48,8 @@ private:
     std::unique_ptr<Impl> m_pImpl;
 };
 
+/// The desktop's own picture for such a message; none for BalloonIcon::None.
+CIcon LoadStandardIcon(BalloonIcon kind);
+
 /// Lets an outline travel from one rectangle of the screen to another.
 void DrawAnimatedRects(const CRect& from, const CRect& to);

@@ -191,6 +191,14 @@ TEST_F(AvatarTest, FollowsTheMouseWhileItsWindowIsShownOrACallIsOn)
     const CameraFrame right = AwaitRest();
     EXPECT_GT(Difference(left, right).Height(), left.size.cy / 3) << "the whole head turns";
 
+    // Minimised, and brought back by a second start.
+    RunCommand({"xdotool", "search", "--onlyvisible", "--name", "^Vivimorph for", "windowminimize"});
+    m_ui.AwaitGone(kMainWindow);
+    RunCommand({ProgramFolderPath("VV4Skype")});
+    glideTo(10);
+    EXPECT_TRUE(Shows(left));
+    glideTo(1270);
+
     CloseMainWindow();
     m_ui.AwaitGone(kMainWindow);
     const CameraFrame hidden = AwaitRest();

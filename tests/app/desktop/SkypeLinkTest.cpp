@@ -54,6 +54,7 @@ TEST_F(SkypeLinkTest, FollowsSigningOutAndInAndAClientThatIsKilled)
 {
     std::optional<CScriptedClient> client(std::in_place);
     StartAttached();
+    AwaitCallButton(true);
     client->Notify("CONNSTATUS OFFLINE");
     AwaitCallButton(false);
     client->Notify("CONNSTATUS CONNECTING");
@@ -71,6 +72,7 @@ TEST_F(SkypeLinkTest, FollowsSigningOutAndInAndAClientThatIsKilled)
     AwaitCallButton(false);
     client.emplace();
     AwaitAttachment(3);
+    AwaitCallButton(true);
 }
 
 TEST_F(SkypeLinkTest, AClientThatWeStartedMayTakeItsTime)
@@ -107,6 +109,7 @@ TEST_F(SkypeLinkTest, TheEndGivesACallItsCameraBack)
     AskClient("SET VIDEO_IN My Camera");
     StartAttached();
     PlaceCall();
+    AwaitCallButton(true);
     EXPECT_EQ(Quit(), 0);
 
     std::vector<std::string> commands = VideoCommands();
@@ -114,6 +117,16 @@ TEST_F(SkypeLinkTest, TheEndGivesACallItsCameraBack)
     commands.erase(commands.begin(), commands.end() - 3);
     EXPECT_THAT(commands,
                 ElementsAre("ALTER CALL 1 STOP_VIDEO_SEND", "SET VIDEO_IN My Camera", "ALTER CALL 1 START_VIDEO_SEND"));
+}
+
+TEST_F(SkypeLinkTest, AnEndDuringTheStartLeavesTheUsersCameraAlone)
+{
+    CScriptedClient client;
+    AskClient("SET VIDEO_IN My Camera");
+    Start();
+    m_ui.Await(kMainWindow);
+    EXPECT_EQ(Quit(), 0);
+    EXPECT_EQ(AskClient("GET VIDEO_IN"), "VIDEO_IN My Camera");
 }
 
 TEST_F(SkypeLinkTest, OurOwnCameraIsNeverTakenForTheUsers)

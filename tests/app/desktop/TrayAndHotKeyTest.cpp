@@ -90,6 +90,7 @@ TEST_F(TrayAndHotKeyTest, TheIconAnimatesHidesAndRunsItsDefaultItem)
     AdvanceClock(601000);
     EXPECT_TRUE(PumpUntil([&] { return tray.GetIcon().svg == first.svg; }));
 
+    EXPECT_TRUE(tray.SetStandardIcon(BalloonIcon::Warning));
     EXPECT_TRUE(tray.HideIcon());
     EXPECT_TRUE(tray.SetTooltipText("kept for later"));
     EXPECT_TRUE(tray.ShowIcon());

@@ -58,7 +58,7 @@ private:
     {
         m_events.push_back(Format("call %d: %d", call.GetCallId(), int(status)));
     }
-    void OnError(const SkypeCommand& command, int number, const std::string& description) override
+    void OnErrorSkype(const SkypeCommand& command, int number, const std::string& description) override
     {
         m_events.push_back(Format("%s: error %d, %s", command.text.c_str(), number, description.c_str()));
     }

@@ -122,11 +122,12 @@ void CImage::Load(ObjectStream& stream, LinkRecord& link)
     if (!linkFile.empty())
         return LoadLinkedFile(stream, link, linkFile);
 
-    m_bJpeg = stream.Read<uint8_t>() != 0;
-    if (m_bJpeg)
-        ImageDecodeJpeg(&m_image, stream.ReadBytes(StreamReadU32(stream)));
-    else
-        LoadRawPixels(stream);
+    const auto jpegFlag = stream.Read<uint8_t>();
+    m_bJpeg = jpegFlag != 0;
+    if (!m_bJpeg)
+        return LoadRawPixels(stream);
+    const uint32_t jpegSize = StreamReadU32(stream);
+    ImageDecodeJpeg(&m_image, stream.ReadBytes(jpegSize));
 }
 
 void CImage::LoadLinkedFile(const ObjectStream& stream, LinkRecord& link, const std::string& name)
@@ -185,9 +186,9 @@ void CImage::Save(ObjectStream& stream)
     stream.Write<uint8_t>(m_bJpeg);
     if (!m_bJpeg)
         return SaveRawPixels(stream);
-    const Bytes jpeg = std::exchange(m_jpegBytes, {});
-    stream.Write<uint32_t>(jpeg.size());
-    stream.WriteBytes(jpeg.data(), jpeg.size());
+    const Bytes jpegBytes = std::exchange(m_jpegBytes, {});
+    stream.Write<uint32_t>(jpegBytes.size());
+    stream.WriteBytes(jpegBytes.data(), jpegBytes.size());
 }
 
 void CImage::SaveRawPixels(ObjectStream& stream) const

@@ -31,8 +31,7 @@ CSkypeVVDlg::CSkypeVVDlg(std::string commandLine) : CDialog(IDD_MAIN), m_strCmdL
     m_hIconSmall = CResourceLoader::LoadIcon(IDI_PROGRAM_SMALL);
     CDebugLog::Open(GetExeFolder() + "skypevv.log");
     m_mixerVolume.SetNotifyWindow(this);
-    m_mixerVolume.Open();
-    m_mixerVolume.FindVolumeControl();
+    FindRecordingLevel();
     LoadInstalledLanguage();
     if (!IsSkypeInstalled())
         FailStart("ID_SKYPE_NOSKYPE_MSG");

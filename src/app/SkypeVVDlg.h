@@ -86,6 +86,7 @@ private:
     void DestroyMixerChannel(int id);
     void ApplyMixerWeights();
     void OnHScroll(int code, int position, CWnd* slider) override;
+    void FindRecordingLevel();
     void ShowRecordingLevel();
 
     // Messages and the choice of the source: SkypeVVDlgMessages.cpp

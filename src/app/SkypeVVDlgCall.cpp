@@ -37,7 +37,8 @@ void CSkypeVVDlg::OnCallStatus(const CSkypeCallDriver& call, CallStatus status)
         // There is one mix, and the newest call gets it.
         bridge.RestoreCallSoundcard();
         bridge.SetCallId(call.GetCallId());
-        bridge.RedirectCallInput(kCallInputPort);
+        if (bridge.CreateInputSockets()) // never to a port that someone else holds
+            bridge.RedirectCallInput(kCallInputPort);
     } else if (status == CallStatus::Finished && m_session.m_bCallMode &&
                m_session.GetCallsInProgress().GetCount() == 0) {
         m_session.m_bCallMode = false;
@@ -166,6 +167,12 @@ void CSkypeVVDlg::OnHScroll(int code, int, CWnd* slider)
         m_fOtherWeight = 1 - m_fMixShare;
         ApplyMixerWeights();
     }
+}
+
+void CSkypeVVDlg::FindRecordingLevel()
+{
+    m_mixerVolume.Open();
+    m_mixerVolume.FindVolumeControl();
 }
 
 void CSkypeVVDlg::ShowRecordingLevel()

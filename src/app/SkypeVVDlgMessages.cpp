@@ -35,6 +35,7 @@ LRESULT CSkypeVVDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         break;
     case WM_RECORDER_STOPPED:
         m_session.m_lipSync.RestartRecording();
+        FindRecordingLevel(); // it may be another microphone's now
         break;
     case WM_NEW_VERSION:
         if (m_session.Confirm(GetSafeHwnd(), "ID_MAIN_NEWVERSION_MSG"))

@@ -9,6 +9,7 @@
 #include "platform/base/Clock.h"
 #include "platform/base/Log.h"
 #include "platform/base/Ticker.h"
+#include "platform/sound/RecordingDevices.h"
 
 #include <algorithm>
 
@@ -79,7 +80,7 @@ void CLipSyncDriver::Stop()
 {
     if (m_pPlayer)
         m_pPlayer->ExProperty(CLipSyncTarget::kLipSyncProperty, false);
-    m_pRestartReminder.reset();
+    m_pMicrophoneWatch.reset();
     if (!m_pRecorder)
         return;
     m_pRecorder->SetSink(nullptr);
@@ -115,14 +116,16 @@ void CLipSyncDriver::OpenRecorder(int device)
     m_pRecorder->AttachBuffer(&m_recordingBuffer);
     m_pRecorder->SetFormatMask(kRecordFormat);
     m_pRecorder->SetSink(this);
-    if (!m_pRecorder->ToggleRecording(kRecordFormat))
-        Warn("there is no microphone or no sound server, so the lips stay still and calls hear nothing");
+    if (!m_pRecorder->ToggleRecording(kRecordFormat)) {
+        Warn("there is no microphone or no sound server; until there is, the lips stay still and calls hear nothing");
+        WatchForMicrophone();
+    }
     m_bSuspended = wasSuspended;
 }
 
 void CLipSyncDriver::RestartRecording()
 {
-    m_pRestartReminder.reset();
+    m_pMicrophoneWatch.reset();
     if (!m_pRecorder || m_pRecorder->IsRecording())
         return;
 
@@ -133,8 +136,14 @@ void CLipSyncDriver::RestartRecording()
         if (m_pRecorder->ToggleRecording(kRecordFormat))
             return;
     }
-    m_pRestartReminder = std::make_unique<CTicker>([this, paused = false]() mutable {
-        if (std::exchange(paused, true))
+    WatchForMicrophone();
+}
+
+/// On a thread of its own, so that a sound server that does not answer freezes no window.
+void CLipSyncDriver::WatchForMicrophone()
+{
+    m_pMicrophoneWatch = std::make_unique<CTicker>([this, paused = false]() mutable {
+        if (std::exchange(paused, true) && !ListRecordingDevices().empty())
             AskForRestart();
         return std::chrono::milliseconds(kRestartPauseMs);
     });

@@ -13,7 +13,7 @@
 class CSkypeAudioBridge;
 class CTicker;
 
-/// What the driver needs of the session. It is asked on the recording thread.
+/// What the driver needs of the session. It is asked on the driver's own threads.
 class CLipSyncHost {
 public:
     virtual CSkypeAudioBridge& GetBridge() = 0;
@@ -39,7 +39,7 @@ public:
     bool Init(CLipSyncTarget* player, CLipSyncHost* session);
     bool LoadVisemeTable();
 
-    /// Starts the recorder unless there is one. Without a microphone it stays idle until the next Stop and Start.
+    /// Starts the recorder unless there is one. Without a microphone it records as soon as one is plugged in.
     void Start(bool enable);
     void Stop();
     /// The call's mix goes on either way. Gives whether lip sync is suspended now.
@@ -47,7 +47,7 @@ public:
 
     /// Moves a recorder that exists to this device.
     void OpenRecorder(int device);
-    /// After the microphone was lost. It is tried once a second until it records again.
+    /// When the microphone was lost, or one has come. It is tried at most once a second.
     void RestartRecording();
 
     /// Analyses one block of 16 kHz sound and, with `apply`, shows its visemes.
@@ -58,6 +58,7 @@ private:
     void OnEvent(StopReason reason) override;
 
     bool ApplyVisemes(int result, bool apply);
+    void WatchForMicrophone();
     void AskForRestart() const;
 
     CLipSyncTarget* m_pPlayer = nullptr;
@@ -72,5 +73,5 @@ private:
 
     std::unique_ptr<CLipSyncRecorder> m_pRecorder;
     int64_t m_llNextRestart = 0;
-    std::unique_ptr<CTicker> m_pRestartReminder;
+    std::unique_ptr<CTicker> m_pMicrophoneWatch;
 };

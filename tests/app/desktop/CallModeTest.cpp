@@ -2,6 +2,8 @@
 #include "app/ResourceIds.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Text.h"
+#include "platform/sockets/AsyncSocket.h"
+#include "platform/ui/Application.h"
 #include "support/ProgramTest.h"
 #include "support/Sound.h"
 
@@ -153,6 +155,34 @@ TEST_F(CallModeTest, ACallOutlivesItsMicrophone)
     m_tone.emplace(Tone(2 * kPitch, kLevel, 60, 48000), 48000);
     // At the port: a listener to the default source would be moved along when the default changes.
     EXPECT_TRUE(CPortListener().WaitForTone(2 * kPitch, kStartLevel));
+}
+
+TEST_F(CallModeTest, AMicrophoneThatComesAfterTheStartIsHeardAndSetsTheSlider)
+{
+    // The loudspeakers' monitor is no microphone.
+    RunCommand({"pactl", "set-default-source", "speakers.monitor"});
+    EXPECT_TRUE(WaitUntil([] { return RunCommand({"pactl", "get-default-source"}) == "speakers.monitor\n"; }));
+    StartAttached();
+    EXPECT_TRUE(m_log->WaitFor(Redirect(PlaceCall())));
+    EXPECT_THAT(m_program->Errors(), HasSubstr("no microphone"));
+
+    RunCommand({"pactl", "set-default-source", "microphone.monitor"});
+    EXPECT_TRUE(CPortListener().WaitForTone(kPitch, kStartLevel));
+    m_ui.Await(UiQuery(IDC_VOLUME).Where([](const UiElement& slider) { return slider.value == 65535; }));
+}
+
+TEST_F(CallModeTest, NoCallIsSentToAPortThatSomeoneElseHolds)
+{
+    const CApplication application("test");
+    CAsyncSocket squatter;
+    ASSERT_TRUE(squatter.Listen(30000, 1));
+    StartAttached();
+    const int first = PlaceCall();
+    const int second = PlaceCall();
+    EndCall(first);
+    EndCall(second);
+    ASSERT_TRUE(m_log->WaitFor(Restore(second)));
+    EXPECT_THAT(Changes(), testing::Each(testing::Not(HasSubstr("port="))));
 }
 
 TEST_F(CallModeTest, RunsWithoutASoundServerAndSaysSoOnce)

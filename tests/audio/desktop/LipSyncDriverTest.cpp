@@ -121,14 +121,14 @@ TEST_F(LipSyncDriver, WaitsForALostMicrophoneAndNeverTakesTheVirtualOne)
 
     RunCommand({"pactl", "set-default-source", kVirtualMicrophone});
     headset.reset();
-    ASSERT_TRUE(Pump([&] { return restarts.size() >= 2; }));
-    const size_t heard = call.Heard().size();
-    ASSERT_TRUE(Pump([&] { return restarts.size() >= 4; }));
-    EXPECT_GE(restarts[3] - restarts[1], 2000);
-    EXPECT_EQ(call.Heard().size(), heard);
+    ASSERT_TRUE(Pump([&] { return !restarts.empty(); }));
+    EXPECT_TRUE(Pump([] { return RunCommand({"pactl", "list", "short", "source-outputs"}) == ""; }));
 
     headset = std::make_unique<CPluggedMicrophone>("headset");
-    EXPECT_TRUE(Flows(call));
+    ASSERT_TRUE(Flows(call));
+    const int64_t seconds = (restarts.back() - restarts.front()) / 1000;
+    EXPECT_GE(seconds, 1);
+    EXPECT_LE(std::ssize(restarts), seconds + 2);
 }
 
 TEST_F(LipSyncDriver, PrefersTheMicrophoneThatTheRegistryNames)

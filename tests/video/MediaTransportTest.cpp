@@ -23,7 +23,7 @@ public:
             else if (step == "loop")
                 transport.OnLoop();
             else if (step == "double")
-                transport.PlayOnce();
+                transport.OnListDblClk();
             else if (step == "end")
                 transport.OnItemEnded();
             else

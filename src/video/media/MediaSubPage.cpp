@@ -156,7 +156,7 @@ void CMediaSubPage::OnCommand(int id, int code)
     case IDC_TYPE:
         return OnTypeFilter();
     case IDC_PLAY_LIST:
-        return code == LBN_DBLCLK ? m_transport.PlayOnce() : OnListSelChange();
+        return code == LBN_DBLCLK ? m_transport.OnListDblClk() : OnListSelChange();
     case IDC_STOP:
         return m_transport.OnStop();
     case IDC_PLAY:
@@ -194,6 +194,9 @@ void CMediaSubPage::OnSourceOff()
 void CMediaSubPage::OnPlaybackStarting()
 {
     m_sliderPosition.EnableWindow();
+    // A drag that a stop cut short has had no end.
+    m_bScrolling = false;
+    m_bThumbTracking = false;
     if (m_bAuto && AutoByKind()) {
         SetOutput(m_output.Size(), m_output.FrameRateForSize());
         RestartCallVideoOrComplain();

@@ -31,6 +31,7 @@ void CMediaSubPage::OpenVideo(const std::string& path)
         m_pVideoControl->ZQVC_SetFilename(path);
     }
 
+    // The control holds the video at its start until PlayVideo.
     CSize size;
     m_pVideoControl->ZQVC_DoGetVideoWH(&size.cx, &size.cy);
     m_framer.Reset(size);

@@ -34,7 +34,7 @@ void CMediaTransport::PlayPause()
     m_deck.UpdateControls();
 }
 
-void CMediaTransport::PlayOnce()
+void CMediaTransport::OnListDblClk()
 {
     if (!HasCurrentItem())
         return;

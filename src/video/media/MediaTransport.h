@@ -64,8 +64,8 @@ public:
     void SelectCurrentItem();
 
     void PlayPause();
-    /// A double click: plays the current item from its start, and nothing after it.
-    void PlayOnce();
+    /// Plays the current item from its start, and nothing after it.
+    void OnListDblClk();
     void OnStop();
     void OnLoop();
     void OnItemEnded();

@@ -148,7 +148,8 @@ void CSkypeVVDlg::RewindMusic()
 
 void CSkypeVVDlg::OnMusicEnd()
 {
-    if (m_musicFiles.empty())
+    // An end that was already on its way must not undo a stop, or start a list that has just been chosen.
+    if (m_musicFiles.empty() || m_nMusicState == MusicState::Stopped)
         return;
     StopMusic();
     m_nMusicIndex %= m_musicFiles.size();

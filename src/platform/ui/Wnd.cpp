@@ -296,6 +296,11 @@ void CWnd::EnableWindow(bool enable)
         m_pImpl->widget->setEnabled(enable);
 }
 
+bool CWnd::IsWindowEnabled() const
+{
+    return m_pImpl && m_pImpl->widget->isEnabled();
+}
+
 void CWnd::SetFocus()
 {
     if (m_pImpl)

@@ -59,6 +59,7 @@ public:
     bool IsWindowVisible() const;
     bool IsIconic() const;
     void EnableWindow(bool enable = true);
+    bool IsWindowEnabled() const;
     void SetFocus();
     void SetForegroundWindow();
     void SetTopmost();

@@ -34,7 +34,7 @@ bool ImportUnderNewId(const std::string& source, const std::string& folder, CCon
 
     const bool imported =
         ConvertModelForImport(source, converted, kModelQuality, kModelWidth, kModelHeight, 0) &&
-        CContentIndex::AssignNewContentId(converted, &id, identified) &&
+        AvatarModel::Load(converted) && CContentIndex::AssignNewContentId(converted, &id, identified) &&
         CContentIndex::SetStringRecord(identified, kDisplayNameTag, BaseNameOf(source), true, target());
     RemoveFile(converted);
     RemoveFile(identified);
@@ -49,9 +49,7 @@ bool ImportModel(const std::string& source, const std::string& folder, CContentI
 {
     CContentInfo info;
     if (!CContentIndex::ReadContentInfo(source, info))
-        return FileExists(source) && ImportUnderNewId(source, folder, index);
-
-    // The copy may replace an earlier import of this ID, which a damaged model must not do.
+        return ImportUnderNewId(source, folder, index);
     return IsPlainFileName(info.m_strContentId) && AvatarModel::Load(source) &&
            CopyFile(source, JoinPath(folder, info.m_strContentId + ".vvm"));
 }

@@ -6,7 +6,7 @@
 class CContentIndex;
 
 /// A model with a content ID is copied under that ID. One without is converted, named after its file, given a new ID
-/// and added to the index.
+/// and added to the index. Either is refused when the player could not show it.
 bool ImportModel(const std::string& source, const std::string& folder, CContentIndex& index);
 
 /// A script is exported under its file name, or one like it that is free, and named after that file.

@@ -43,6 +43,20 @@ TEST_F(ContentImport, AModelKeepsItsIdOrIsConvertedAndIndexed)
     EXPECT_FALSE(m_index.LookupInfo(info.m_strContentId, info));
 }
 
+TEST_F(ContentImport, AModelThatCouldNeverBeShownIsRefused)
+{
+    // The converter has nothing against this one, but its face lies in one point.
+    const std::string faceless = m_sources.Path("faceless.vvm");
+    COwnedImage figure;
+    ImageCreate(&figure, 64, 48, IMAGE_BGRA32);
+    CChunkFile file;
+    ASSERT_TRUE(file.Create(faceless, "cm0") && file.WriteImageRecord("for", &figure) &&
+                WritePointBlock(file, {.version = PointBlock::kVersion}) && file.Close());
+
+    EXPECT_FALSE(Import(faceless, m_own.Path()));
+    EXPECT_THAT(ListFiles(m_own.Path()), IsEmpty());
+}
+
 TEST_F(ContentImport, AnIdCannotLeadOutOfTheFolder)
 {
     const std::string evil = m_sources.Path("evil.vvm");

@@ -104,6 +104,7 @@ void CAvatarPage::StopPage()
 
 void CAvatarPage::OnDestroy()
 {
+    CloseMoreContentDialog();
     m_pEmotionBrowser.reset();
     m_pAvatarBrowser.reset();
 }

@@ -62,7 +62,8 @@ private:
     void CreateContentBrowsers();
     std::unique_ptr<CZQFMWnd> CreateBrowser(int areaId, const CZQFMInfo& info, const char* filter);
     void ShowDefaultContent();
-    /// Shows the favourite emotions, and with them those that a second-generation model has brought.
+    /// Shows the favourite emotions, or the program's own while nobody is signed in, and with them those that a
+    /// second-generation model has brought.
     void ShowOwnContent(bool secondGeneration, bool skipIfUnchanged);
     void ClearEmotionSelection();
     void OnFilePicked(std::string path);

@@ -65,8 +65,10 @@ void CAvatarPage::ShowOwnContent(bool secondGeneration, bool skipIfUnchanged)
     m_bModelEmotionsShown = secondGeneration;
 
     const CWaitCursor waitCursor;
+    const bool signedIn = !m_pSession->m_strMyAvatarFolder.empty();
     m_pEmotionBrowser->ClearLoadDirectory();
-    m_pEmotionBrowser->AddLoadDirectory(m_pSession->m_strFavorVVSFolder);
+    m_pEmotionBrowser->AddLoadDirectory(signedIn ? m_pSession->m_strFavorVVSFolder
+                                                 : m_pSession->m_strDefaultEmotionFolder);
     if (secondGeneration)
         m_pEmotionBrowser->AddLoadDirectory(m_pSession->m_strZTmpFolder);
     m_pEmotionBrowser->StartLoadFile();

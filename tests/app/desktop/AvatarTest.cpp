@@ -229,6 +229,7 @@ TEST_F(AvatarTest, ShowsTheProgramsOwnContentWhileNobodyIsSignedIn)
     StartAttached();
     awaitMoreButtons(true);
     m_ui.AwaitGone("Bolt"); // only ".vvm" files become favourites by themselves
+    ASSERT_TRUE(RemoveFile(UserFolder("tester") + "FavorVVS/Kiss.vvs"));
 
     client.SetRule("NAME=CONNSTATUS OFFLINE");
     client.Notify("CONNSTATUS LOGGEDOUT");
@@ -236,6 +237,7 @@ TEST_F(AvatarTest, ShowsTheProgramsOwnContentWhileNobodyIsSignedIn)
     awaitMoreButtons(false);
     PickAvatar("Bolt");
     m_ui.Await("Beep");
+    m_ui.Await("Kiss"); // beside the program's emotions, not the last user's
 
     client.SetRule("GET CURRENTUSERHANDLE=CURRENTUSERHANDLE other");
     client.SetRule("NAME");

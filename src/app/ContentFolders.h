@@ -1,4 +1,4 @@
-// The folders of the content library: a user's own, and those of the authoring product.
+// A user's folders of models and scripts, and what comes into them at first and from packages.
 #pragma once
 
 #include "content/ContentKind.h"

@@ -11,9 +11,6 @@
 
 namespace {
 
-constexpr int kDefaultFavoriteModels = 10;
-constexpr int kDefaultFavoriteScripts = 12;
-
 /// The names of the authoring product's content folders among its strings, in the order of the session's paths.
 constexpr std::array kAuthoringFolderNameIds = {16519, 16515, 16505, 16516};
 
@@ -48,8 +45,8 @@ void CSkypeVVDlg::InitUserFolders(const std::string& userHandle)
 
 void CSkypeVVDlg::CopyDefaultContent(const std::string& favoriteModels, const std::string& favoriteScripts)
 {
-    FillFavoritesOnce(favoriteModels, m_session.m_strDefaultAvatarFolder, "*.vvm", kDefaultFavoriteModels);
-    FillFavoritesOnce(favoriteScripts, m_session.m_strDefaultEmotionFolder, "*.vvs", kDefaultFavoriteScripts);
+    FillFavoritesOnce(favoriteModels, m_session.m_strDefaultAvatarFolder, "*.vvm", kMostFavoriteModels);
+    FillFavoritesOnce(favoriteScripts, m_session.m_strDefaultEmotionFolder, "*.vvs", kMostFavoriteScripts);
 }
 
 bool CSkypeVVDlg::LocateAuthoringContent()

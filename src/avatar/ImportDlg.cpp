@@ -129,9 +129,9 @@ void CImportDlg::OnCommand(int id, int)
 {
     switch (id) {
     case IDC_IMPORT_OK:
-        return OnOK();
+        return OnOkButton();
     case IDC_IMPORT_CANCEL:
-        return OnCancel();
+        return OnCancelButton();
     case IDC_IMPORT_PREVIEW:
         return OnPreview();
     case IDC_IMPORT_AUTOPLAY:
@@ -139,7 +139,7 @@ void CImportDlg::OnCommand(int id, int)
     case IDC_IMPORT_LAUNCH:
         return OnLaunchEditor();
     case IDC_IMPORT_WEB:
-        return OpenWebPage(IDS_WEB_ADDCONTENT, m_session.m_iLanguageID);
+        return OnAddFromWeb();
     }
 }
 
@@ -169,6 +169,11 @@ void CImportDlg::OnLaunchEditor()
         arguments.push_back(GetProgramFile("empty.vvs"));
     StartChildProgram(CRegistryHelper::GetAuthoringEditorPath(), arguments);
     EndDialog(IDCANCEL);
+}
+
+void CImportDlg::OnAddFromWeb()
+{
+    OpenWebPage(IDS_WEB_ADDCONTENT, m_session.m_iLanguageID);
 }
 
 void CImportDlg::OnFileSelected(const std::string& path)

@@ -39,8 +39,11 @@ private:
     void OnNotify(int, int) override { OnTabChanged(); }
     void OnTabChanged();
     void OnOK() override;
+    void OnOkButton() { OnOK(); }
+    void OnCancelButton() { OnCancel(); }
     void OnAutoPlay();
     void OnLaunchEditor();
+    void OnAddFromWeb();
 
     void OnFileSelected(const std::string& path) override;
     void OnFileActivated(const std::string& path) override;

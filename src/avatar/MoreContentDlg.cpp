@@ -15,9 +15,9 @@ struct CMoreContentDlg::Mode {
     const char* filter;
     std::string CSkypeSession::*defaultFolder;
     std::string CSkypeSession::*ownFolder;
-    std::string CSkypeSession::*favouritesFolder;
+    std::string CSkypeSession::*favoritesFolder;
     size_t authoringTemplates; ///< its place among the authoring folders; the custom content follows it
-    int favouritesLimit;
+    int favoritesLimit;
     std::array<CSize, 3> iconSizes;
     std::array<CSize, 3> iconSpacings;
     ZQFMDisplayMode display;
@@ -40,9 +40,9 @@ const CMoreContentDlg::Mode CMoreContentDlg::Mode::kAvatars{
     .filter = kModelFilter,
     .defaultFolder = &CSkypeSession::m_strDefaultAvatarFolder,
     .ownFolder = &CSkypeSession::m_strMyAvatarFolder,
-    .favouritesFolder = &CSkypeSession::m_strFavorVVMFolder,
+    .favoritesFolder = &CSkypeSession::m_strFavorVVMFolder,
     .authoringTemplates = 0,
-    .favouritesLimit = 10,
+    .favoritesLimit = kMostFavoriteModels,
     .iconSizes = {{{20, 20}, {32, 24}, {40, 40}}},
     .iconSpacings = {{{10, 10}, {3, 2}, {10, 10}}},
     .display = ZQFMDisplayMode::Icons,
@@ -62,9 +62,9 @@ const CMoreContentDlg::Mode CMoreContentDlg::Mode::kEmotions{
     .filter = kScriptFilter,
     .defaultFolder = &CSkypeSession::m_strDefaultEmotionFolder,
     .ownFolder = &CSkypeSession::m_strMyEmotionFolder,
-    .favouritesFolder = &CSkypeSession::m_strFavorVVSFolder,
+    .favoritesFolder = &CSkypeSession::m_strFavorVVSFolder,
     .authoringTemplates = 2,
-    .favouritesLimit = 12,
+    .favoritesLimit = kMostFavoriteScripts,
     .iconSizes = {{{24, 24}, {24, 24}, {24, 24}}},
     .iconSpacings = {{{2, 2}, {5, 3}, {1, 1}}},
     .display = ZQFMDisplayMode::List,
@@ -86,12 +86,12 @@ constexpr int IDB_LOADING = 187;
 constexpr int IDC_MORE_TABS = 1000;
 constexpr int IDC_MORE_ADD = 1032;
 constexpr int IDC_MORE_DELETE = 1033;
-constexpr int IDC_MORE_TO_FAVOURITE = 1034;
+constexpr int IDC_MORE_TO_FAVORITE = 1034;
 constexpr int IDC_MORE_CLEAR = 1035;
 constexpr int IDC_MORE_OK = 1036;
-constexpr int IDC_MORE_FAVOURITES_AREA = 1037;
+constexpr int IDC_MORE_FAVORITES_AREA = 1037;
 constexpr int IDC_MORE_CONTENT_AREA = 1039;
-constexpr int IDC_MORE_FAVOURITES_GROUP = 1060;
+constexpr int IDC_MORE_FAVORITES_GROUP = 1060;
 
 enum { kDefaultTab, kOwnTab, kOnlineTab };
 
@@ -127,12 +127,12 @@ bool CMoreContentDlg::OnInitDialog()
     CreatePanes();
     ShowRememberedPlace();
 
-    m_pFavouritesPane->SetDirectory(m_session.*m_mode.favouritesFolder);
-    m_pFavouritesPane->SortThumbnail(ZQFMSortBy::Time, false);
-    for (const std::string& path : m_pFavouritesPane->GetFiles())
-        m_favourites.AddHead(path);
+    m_pFavoritesPane->SetDirectory(m_session.*m_mode.favoritesFolder);
+    m_pFavoritesPane->SortThumbnail(ZQFMSortBy::Time, false);
+    for (const std::string& path : m_pFavoritesPane->GetFiles())
+        m_favorites.AddHead(path);
 
-    for (const int id : {IDC_MORE_TO_FAVOURITE, IDC_MORE_CLEAR, IDC_MORE_DELETE})
+    for (const int id : {IDC_MORE_TO_FAVORITE, IDC_MORE_CLEAR, IDC_MORE_DELETE})
         EnableDlgItem(id, false);
     CenterWindow();
     m_session.m_languageTable.AddLanguageListener(this);
@@ -158,10 +158,10 @@ void CMoreContentDlg::CreatePanes()
     m_pContentPane->SetDisplayMode(m_mode.display);
     m_pContentPane->SetILStringDisplayMode(m_mode.label);
 
-    const CRect favourites = GetDlgItemRect(IDC_MORE_FAVOURITES_AREA, *this);
-    m_pFavouritesPane = CreatePane(*this, favourites.Inflated(-2, -2).Moved(1, 1), look);
-    m_pFavouritesPane->SetILStringDisplayMode(ZQFMLabel::None);
-    m_pFavouritesPane->HideScrollBars();
+    const CRect favorites = GetDlgItemRect(IDC_MORE_FAVORITES_AREA, *this);
+    m_pFavoritesPane = CreatePane(*this, favorites.Inflated(-2, -2).Moved(1, 1), look);
+    m_pFavoritesPane->SetILStringDisplayMode(ZQFMLabel::None);
+    m_pFavoritesPane->HideScrollBars();
 }
 
 std::unique_ptr<CZQFMWnd> CMoreContentDlg::CreatePane(CWnd& parent, const CRect& rect, const CZQFMInfo& look)
@@ -196,10 +196,10 @@ void CMoreContentDlg::UpdateLanguage()
     const CLanguageTable& texts = m_session.m_languageTable;
     SetDlgItemTextById(&texts, this, IDC_MORE_ADD, m_mode.addKey);
     SetDlgItemTextById(&texts, this, IDC_MORE_DELETE, "ID_MORECONTENT_DELETE");
-    SetDlgItemTextById(&texts, this, IDC_MORE_TO_FAVOURITE, "ID_MORECONTENT_TOFAVORITE");
+    SetDlgItemTextById(&texts, this, IDC_MORE_TO_FAVORITE, "ID_MORECONTENT_TOFAVORITE");
     SetDlgItemTextById(&texts, this, IDC_MORE_CLEAR, "ID_MORECONTENT_CLEAR");
     SetDlgItemTextById(&texts, this, IDC_MORE_OK, "ID_MORECONTENT_OK");
-    SetDlgItemTextById(&texts, this, IDC_MORE_FAVOURITES_GROUP, "ID_MORECONTENT_FAVORITECNTTEXT");
+    SetDlgItemTextById(&texts, this, IDC_MORE_FAVORITES_GROUP, "ID_MORECONTENT_FAVORITECNTTEXT");
     m_tabs.SetItemText(kDefaultTab, texts.GetLanguageText("ID_MORECONTENT_DEFAULTCONTENTTEXT"));
     m_tabs.SetItemText(kOwnTab, texts.GetLanguageText(m_mode.ownTabKey));
     m_tabs.SetItemText(kOnlineTab, texts.GetLanguageText("ID_MORECONTENT_ONLINECONTENTTEXT"));
@@ -209,8 +209,8 @@ void CMoreContentDlg::UpdateLanguage()
 void CMoreContentDlg::OnDestroy()
 {
     m_pContentPane.reset();
-    m_pFavouritesPane.reset();
-    m_favourites.RemoveAll();
+    m_pFavoritesPane.reset();
+    m_favorites.RemoveAll();
 }
 
 void CMoreContentDlg::OnCommand(int id, int)
@@ -220,12 +220,12 @@ void CMoreContentDlg::OnCommand(int id, int)
         return OnAddContent();
     case IDC_MORE_DELETE:
         return DeleteContent();
-    case IDC_MORE_TO_FAVOURITE:
+    case IDC_MORE_TO_FAVORITE:
         return AddToFavorite();
     case IDC_MORE_CLEAR:
         return RemoveFavorite();
     case IDC_MORE_OK:
-        return OnOK();
+        return OnOkButton();
     }
 }
 
@@ -238,7 +238,7 @@ void CMoreContentDlg::OnOK()
 void CMoreContentDlg::OnTabChanged()
 {
     m_iLastTab = m_tabs.GetCurSel();
-    EnableDlgItem(IDC_MORE_TO_FAVOURITE, false);
+    EnableDlgItem(IDC_MORE_TO_FAVORITE, false);
     EnableDlgItem(IDC_MORE_DELETE, false);
     ShowLocalContent(m_iLastTab == kOnlineTab ? SW_HIDE : SW_SHOW);
     if (m_iLastTab == kDefaultTab)
@@ -251,12 +251,12 @@ void CMoreContentDlg::OnTabChanged()
 
 void CMoreContentDlg::ShowLocalContent(ShowCommand command)
 {
-    for (const int id : {IDC_MORE_CONTENT_AREA, IDC_MORE_FAVOURITES_AREA, IDC_MORE_TO_FAVOURITE, IDC_MORE_DELETE,
-                         IDC_MORE_CLEAR, IDC_MORE_ADD, IDC_MORE_FAVOURITES_GROUP})
+    for (const int id : {IDC_MORE_CONTENT_AREA, IDC_MORE_FAVORITES_AREA, IDC_MORE_TO_FAVORITE, IDC_MORE_DELETE,
+                         IDC_MORE_CLEAR, IDC_MORE_ADD, IDC_MORE_FAVORITES_GROUP})
         if (CWnd* control = GetDlgItem(id))
             control->ShowWindow(command);
     m_pContentPane->ShowWindow(command);
-    m_pFavouritesPane->ShowWindow(command);
+    m_pFavoritesPane->ShowWindow(command);
 
     const bool online = command == SW_HIDE;
     m_pWebWnd->ShowWindow(online ? SW_SHOW : SW_HIDE);
@@ -277,7 +277,7 @@ void CMoreContentDlg::RememberFolder()
 void CMoreContentDlg::OnSelectionChanged(const std::string& path, HWND pane)
 {
     const bool inContent = !path.empty() && pane == m_pContentPane->GetSafeHwnd();
-    EnableDlgItem(IDC_MORE_TO_FAVOURITE, inContent);
+    EnableDlgItem(IDC_MORE_TO_FAVORITE, inContent);
     EnableDlgItem(IDC_MORE_DELETE, inContent && m_tabs.GetCurSel() != kDefaultTab && IsOwnFile(path));
     EnableDlgItem(IDC_MORE_CLEAR, !path.empty() && !inContent);
     m_strSelected = KindOfFileName(path) == ContentKind::None ? "" : path;
@@ -296,12 +296,12 @@ void CMoreContentDlg::OnFileActivated(const std::string& path)
 void CMoreContentDlg::AddToFavorite()
 {
     const std::string extension = ExtensionOf(m_pContentPane->GetFileName());
-    const std::string& folder = m_session.*m_mode.favouritesFolder;
+    const std::string& folder = m_session.*m_mode.favoritesFolder;
     if (extension.empty() || folder.empty())
         return;
-    if (m_favourites.GetCount() >= m_mode.favouritesLimit) {
+    if (m_favorites.GetCount() >= m_mode.favoritesLimit) {
         std::string text = m_session.m_languageTable.GetLanguageText("ID_MORECONTENT_OVER_MSG");
-        FormatInPlace(text, m_mode.favouritesLimit);
+        FormatInPlace(text, m_mode.favoritesLimit);
         MessageBox(text, m_session.m_strTitle, MB_ICONEXCLAMATION);
         return;
     }
@@ -309,19 +309,19 @@ void CMoreContentDlg::AddToFavorite()
     const std::string target = JoinPath(folder, NewGuidString() + extension);
     if (!CopyFile(m_strSelected, target))
         return;
-    m_favourites.AddHead(target);
-    m_pFavouritesPane->UpdateWnd();
+    m_favorites.AddHead(target);
+    m_pFavoritesPane->UpdateWnd();
     m_bContentChanged = true;
 }
 
 void CMoreContentDlg::RemoveFavorite()
 {
-    const CNamedList::Node* favourite = m_favourites.FindByName(m_strSelected);
-    if (!favourite)
+    const CNamedList::Node* favorite = m_favorites.FindByName(m_strSelected);
+    if (!favorite)
         return;
     if (RemoveFile(m_strSelected) || !FileExists(m_strSelected))
-        m_favourites.Remove(favourite);
-    RefreshAfterRemoval(*m_pFavouritesPane);
+        m_favorites.Remove(favorite);
+    RefreshAfterRemoval(*m_pFavoritesPane);
     m_bContentChanged = true;
 }
 

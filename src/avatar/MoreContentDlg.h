@@ -40,6 +40,7 @@ private:
     void OnCommand(int id, int code) override;
     void OnNotify(int, int) override { OnTabChanged(); }
     void OnOK() override;
+    void OnOkButton() { OnOK(); }
     void OnTabChanged();
     void ShowLocalContent(ShowCommand command);
     void ShowFolder(const std::string& folder, bool newestFirst);
@@ -60,7 +61,7 @@ private:
     CSkypeSession& m_session;
     const Mode& m_mode;
     std::string m_strSelected; ///< the model or script that was last selected in either pane
-    CNamedList m_favourites;   ///< their paths
+    CNamedList m_favorites;    ///< their paths
     bool m_bContentChanged = false;
     bool m_bFilePicked = false;
     int m_iLastTab = 0;
@@ -70,5 +71,5 @@ private:
     CSize m_tabsSize;
     std::unique_ptr<CWebHostWnd> m_pWebWnd;
     std::unique_ptr<CZQFMWnd> m_pContentPane;
-    std::unique_ptr<CZQFMWnd> m_pFavouritesPane;
+    std::unique_ptr<CZQFMWnd> m_pFavoritesPane;
 };

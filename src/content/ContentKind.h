@@ -10,6 +10,9 @@ enum class ContentKind { None, Model, Script };
 constexpr const char* kModelFilter = "*.vvm;*.vvm2";
 constexpr const char* kScriptFilter = "*.vvs;*.vvs2";
 
+constexpr int kMostFavoriteModels = 10;
+constexpr int kMostFavoriteScripts = 12;
+
 /// By the extension, in any case: ".vvm" and ".vvm2", or ".vvs" and ".vvs2".
 ContentKind KindOfFileName(std::string_view path);
 /// By the exact signature: "cm0", "xm0" and "xm1", or "cs0", "xs0" and "xs1".

@@ -149,6 +149,11 @@ TEST_F(ContentDialogsTest, FavouritesAreLimitedAndShippedContentCannotBeDeleted)
     m_ui.Click({kMore, kToFavourite});
     AwaitFiles("FavorVVM", "*.vvm", 10);
 
+    // A double click changes the avatar behind the open dialog.
+    m_ui.Click(Thumbnail(kMore, "Yuna"), Mouse::Left, 2);
+    EXPECT_EQ(m_ui.AnswerMessage(IDYES), Text("ID_AVATAR_CHANGEAVATAR_MSG"));
+    AwaitFiles("tmp", "Yuna.vvm", 1);
+
     // Without the authoring product, Add leads to its web page, as the online tab leads to the store.
     m_ui.Click({kMore, kAdd});
     m_ui.ShowTab(kMore, 2);

@@ -45,6 +45,14 @@ function(vv_library)
     vv_link_packages(${name} PRIVATE ${arg_PACKAGES})
 endfunction()
 
+# vv_vectorize(file...): for row loops that are written for the vectoriser, which needs -O3 and may then work out both
+# sides of a choice.
+function(vv_vectorize)
+    if(NOT VV_SANITIZE)
+        set_source_files_properties(${ARGN} PROPERTIES COMPILE_OPTIONS "-O3;-fno-trapping-math")
+    endif()
+endfunction()
+
 # vv_program(name SOURCES file... [USES target...] [PACKAGES pkg-config-name...]): a program in the program folder.
 function(vv_program name)
     cmake_parse_arguments(arg "" "" "SOURCES;USES;PACKAGES" ${ARGN})

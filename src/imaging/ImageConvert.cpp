@@ -1,6 +1,9 @@
 #include "imaging/ImageKernels.h"
 #include "imaging/KernelSupport.h"
 
+#include <bit>
+#include <cstring>
+
 namespace {
 
 using RowConverter = void (*)(const uint8_t* from, uint8_t* to, ptrdiff_t width);
@@ -13,13 +16,32 @@ VECTOR_KERNEL void DropAlpha(const uint8_t* __restrict from, uint8_t* __restrict
     }
 }
 
+uint32_t WordAt(const uint8_t* bytes)
+{
+    uint32_t word;
+    std::memcpy(&word, bytes, sizeof word);
+    return word;
+}
+
+void PutOpaque(uint8_t* to, uint32_t color)
+{
+    static_assert(std::endian::native == std::endian::little);
+    color |= uint32_t{kOpaque} << 24;
+    std::memcpy(to, &color, sizeof color);
+}
+
+/// Four pixels at a time, from three words: byte by byte the vectoriser makes it five times as slow.
 VECTOR_KERNEL void AddAlpha(const uint8_t* __restrict from, uint8_t* __restrict to, ptrdiff_t width)
 {
-    for (ptrdiff_t x = 0; x < width; ++x) {
-        for (int channel = 0; channel < 3; ++channel)
-            to[4 * x + channel] = from[3 * x + channel];
-        to[4 * x + 3] = kOpaque;
+    for (ptrdiff_t group = 0; group < width / 4; ++group, from += 12, to += 16) {
+        const uint32_t first = WordAt(from), second = WordAt(from + 4), third = WordAt(from + 8);
+        PutOpaque(to, first);
+        PutOpaque(to + 4, first >> 24 | second << 8);
+        PutOpaque(to + 8, second >> 16 | third << 16);
+        PutOpaque(to + 12, third >> 8);
     }
+    for (ptrdiff_t x = 0; x < width % 4; ++x, from += 3, to += 4)
+        PutOpaque(to, from[0] | from[1] << 8 | from[2] << 16);
 }
 
 template <int SourceSize>

@@ -125,7 +125,7 @@ bool ImageCopy(ImageRecord* dst, const ImageRecord* src)
         return false;
     const CImagePixels from(*src), to(*dst);
     for (int y = 0; y < src->height; ++y)
-        std::memmove(to.Row(y), from.Row(y), std::min(dst->stride, src->stride));
+        std::memmove(to.Row(y), from.Row(y), std::min(dst->stride, std::abs(src->stride)));
     return true;
 }
 

@@ -1,7 +1,7 @@
 #include "video/desktop/DesktopComposer.h"
+#include "imaging/ImageFitting.h"
 
 #include "imaging/ImagePixels.h"
-#include "video/sharing/OutputFormat.h"
 
 #include <cstring>
 #include <gtest/gtest.h>

@@ -1,6 +1,5 @@
 #include "video/media/VideoFramer.h"
-
-#include "video/sharing/OutputFormat.h"
+#include "imaging/ImageFitting.h"
 
 #include <gmock/gmock.h>
 

@@ -10,7 +10,7 @@ constexpr char kSoundOnly[] = "filesrc name=file ! decodebin name=decoder expose
 constexpr char kAllStreams[] = "filesrc name=file ! decodebin name=decoder expose-all-streams=false";
 
 constexpr char kPictureBranch[] = "videoconvert ! videoscale ! appsink name=sink enable-last-sample=false "
-                                  "caps=video/x-raw,format=I420,pixel-aspect-ratio=1/1";
+                                  "caps=video/x-raw,format=BGRx,pixel-aspect-ratio=1/1";
 // The mixer and the loudspeakers both gather 100 ms before they play, so sound is handed over that much early.
 constexpr char kSoundBranch[] = "audioconvert ! audioresample ! appsink name=sink ts-offset=-100000000 "
                                 "caps=audio/x-raw,format=S16LE,layout=interleaved,rate=48000,channels=2";

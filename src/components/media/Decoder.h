@@ -13,7 +13,7 @@ public:
     /// Called on the pipeline's threads, until the decoder is destroyed.
     class CReceiver {
     public:
-        /// I420 with square pixels.
+        /// BGRx with square pixels.
         virtual void OnPicture(GstSample* sample) = 0;
         /// 16-bit stereo at 48 kHz.
         virtual void OnSound(GstSample* sample) = 0;

@@ -1,11 +1,12 @@
 #include "components/media/FilePlayer.h"
 
 #include "components/media/Decoder.h"
+#include "imaging/ImageFitting.h"
+#include "imaging/ImageKernels.h"
 #include "platform/sound/SoundOutput.h"
 
 #include <cstring>
 #include <gst/video/video.h>
-#include <libyuv/convert_argb.h>
 #include <optional>
 
 namespace {
@@ -21,28 +22,18 @@ std::optional<GstVideoInfo> VideoInfoOf(GstSample* sample)
     return caps && gst_video_info_from_caps(&info, caps) ? std::optional(info) : std::nullopt;
 }
 
-const libyuv::YuvConstants* MatrixOf(const GstVideoColorimetry& colors)
-{
-    const bool fullRange = colors.range == GST_VIDEO_COLOR_RANGE_0_255;
-    if (colors.matrix == GST_VIDEO_COLOR_MATRIX_BT709)
-        return fullRange ? &libyuv::kYuvF709Constants : &libyuv::kYuvH709Constants;
-    return fullRange ? &libyuv::kYuvJPEGConstants : &libyuv::kYuvI601Constants;
-}
-
 /// Converts and turns the picture over in one pass.
-bool ConvertToBottomUpBgr(GstBuffer* buffer, const GstVideoInfo& info, Bytes& pixels)
+bool ConvertToBottomUpBgr(GstBuffer* buffer, const GstVideoInfo& info, ImageRecord& picture)
 {
     GstVideoFrame frame;
     if (!gst_video_frame_map(&frame, &info, buffer, GST_MAP_READ))
         return false;
-    const int stride = (info.width * 3 + 3) & ~3;
-    pixels.resize(static_cast<size_t>(stride) * info.height);
-    const auto plane = [&](int index) { return static_cast<const uint8_t*>(frame.data[index]); };
-    libyuv::I420ToRGB24Matrix(plane(0), frame.info.stride[0], plane(1), frame.info.stride[1], plane(2),
-                              frame.info.stride[2], pixels.data(), stride, MatrixOf(info.colorimetry), info.width,
-                              -info.height);
+    ImageRecord decoded = ImageView(static_cast<uint8_t*>(frame.data[0]), info.width, info.height, IMAGE_BGRA32,
+                                    frame.info.stride[0], true);
+    picture.align = true;
+    const bool converted = ImageConvert(&decoded, IMAGE_BGR24, &picture);
     gst_video_frame_unmap(&frame);
-    return true;
+    return converted;
 }
 
 } // namespace
@@ -57,7 +48,7 @@ struct CFilePlayer::Impl final : CDecoder::CReceiver {
     Listeners listeners;
 
     std::mutex pictureMutex;
-    Bytes pixels; ///< guarded by pictureMutex
+    COwnedImage picture; ///< guarded by pictureMutex
 
     std::mutex soundMutex;
     std::vector<int16_t> block;           ///< guarded by soundMutex; never full
@@ -100,13 +91,13 @@ void CFilePlayer::Impl::OnPicture(GstSample* sample)
 {
     const std::scoped_lock lock(pictureMutex);
     const auto info = VideoInfoOf(sample);
-    if (!info || !ConvertToBottomUpBgr(gst_sample_get_buffer(sample), *info, pixels))
+    if (!info || !ConvertToBottomUpBgr(gst_sample_get_buffer(sample), *info, picture))
         return;
     const double time = TimeOf(sample);
     frameSize = {info->width, info->height};
     position = time;
     if (listeners.picture)
-        listeners.picture->OnVideoFrame(time, pixels.data(), pixels.size());
+        listeners.picture->OnVideoFrame(time, picture.data, long{picture.stride} * picture.height);
 }
 
 void CFilePlayer::Impl::OnSound(GstSample* sample)

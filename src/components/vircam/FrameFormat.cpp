@@ -1,6 +1,5 @@
 #include "components/vircam/FrameFormat.h"
 
-#include <algorithm>
 #include <cmath>
 
 std::chrono::nanoseconds OutputMode::Period() const
@@ -29,12 +28,4 @@ size_t FrameBytes(PixelFormat format, CSize size)
     if (format != PixelFormat::I420)
         return firstPlane;
     return firstPlane + FrameStride(format, size.cx / 2) * rows; // two planes of half the rows
-}
-
-CSize FitSize(CSize picture, CSize bounds)
-{
-    const double scale =
-        std::min(static_cast<double>(bounds.cx) / picture.cx, static_cast<double>(bounds.cy) / picture.cy);
-    const auto scaled = [scale](int side) { return std::max<int>(1, std::lround(side * scale)); };
-    return {scaled(picture.cx), scaled(picture.cy)};
 }

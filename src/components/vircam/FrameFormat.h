@@ -23,6 +23,3 @@ enum class PixelFormat { Bgrx, Bgr, Yuy2, I420 };
 /// Bytes from one row to the next; for I420, in the luma plane.
 int FrameStride(PixelFormat format, int width);
 size_t FrameBytes(PixelFormat format, CSize size);
-
-/// The largest size of the aspect of `picture` that lies within `bounds`; never empty.
-CSize FitSize(CSize picture, CSize bounds);

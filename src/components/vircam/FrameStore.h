@@ -3,16 +3,14 @@
 #pragma once
 
 #include "components/vircam/FrameFormat.h"
+#include "imaging/ImageRecord.h"
 
 #include <cstdint>
 #include <mutex>
-#include <vector>
-
-struct ImageRecord;
 
 class CFrameStore {
 public:
-    /// Keeps a copy of `frame`. A frame without pixels or of an unknown format is ignored.
+    /// Keeps a copy of `frame`. One without pixels, or of neither 24 nor 32 bits, is ignored.
     void Submit(const ImageRecord& frame, bool bottomUp);
 
     /// Writes the newest frame to `pixels`, which holds `FrameBytes(format, size)`: upright, as
@@ -26,20 +24,12 @@ public:
     OutputMode GetMode() const;
 
 private:
-    /// Top-down BGRx pixels without padding.
-    struct Picture {
-        CSize size;
-        std::vector<uint8_t> pixels;
-
-        int Stride() const { return size.cx * 4; }
-        void Resize(CSize newSize);
-    };
-
-    const Picture& FittedTo(CSize size);
+    const ImageRecord* FittedTo(CSize size);
 
     mutable std::mutex m_lock; // guards everything below
     OutputMode m_mode;
-    Picture m_newest;
-    Picture m_fitted; // m_newest at another size, so that a still is scaled only once
+    COwnedImage m_newest; // 24-bit and top-down, as the next two are
+    COwnedImage m_scaled;
+    COwnedImage m_fitted; // m_scaled on black, kept so that a still is scaled only once
     bool m_bFittedIsCurrent = false;
 };

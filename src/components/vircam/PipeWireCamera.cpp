@@ -12,6 +12,7 @@
 #include <spa/param/video/format-utils.h>
 #include <spa/utils/string.h>
 #include <utility>
+#include <vector>
 
 using namespace std::chrono_literals;
 

@@ -1,9 +1,9 @@
 #include "video/desktop/DesktopComposer.h"
 
+#include "imaging/ImageFitting.h"
 #include "imaging/ImageKernels.h"
 #include "imaging/ImagePixels.h"
 #include "imaging/ImageResize.h"
-#include "video/sharing/OutputFormat.h"
 
 namespace {
 
@@ -26,10 +26,7 @@ void Unpack555(const ImageRecord& source, const ImageRecord& result)
 ImageRecord WrapScreenPixels(uint8_t* pixels, CSize size, int stride, int bitsPerPixel)
 {
     const int format = bitsPerPixel == 16 ? IMAGE_RGB555 : bitsPerPixel == 24 ? IMAGE_BGR24 : IMAGE_BGRA32;
-    ImageRecord view;
-    ImageAttach(&view, size.cx, size.cy, format, false, pixels + ptrdiff_t{stride} * (size.cy - 1));
-    view.stride = -stride;
-    return view;
+    return ImageView(pixels, size.cx, size.cy, format, stride, true);
 }
 
 ImageRecord* CDesktopComposer::Compose(ImageRecord screen, std::optional<CPoint> pointer, CSize outputSize,

@@ -1,6 +1,6 @@
 #include "video/graph/VideoWindow.h"
 
-#include "components/vircam/FrameFormat.h"
+#include "imaging/ImageFitting.h"
 
 void CVideoWindow::Present(const VideoInfoHeader& info, std::span<const uint8_t> sample)
 {

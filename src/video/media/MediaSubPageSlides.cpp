@@ -1,6 +1,7 @@
 #include "common/Messages.h"
 #include "components/vircam/ZQVirDev.h"
 #include "imaging/ImageFile.h"
+#include "imaging/ImageFitting.h"
 #include "imaging/ImageKernels.h"
 #include "imaging/ImageResize.h"
 #include "platform/ui/Application.h"

@@ -27,7 +27,7 @@ void CMediaSubPage::OpenVideo(const std::string& path)
         m_previewSize = preview;
         m_pVideoControl->ZQVC_SetRenderWindow(nullptr, preview.cx - 2, preview.cy - 2);
         m_pVideoControl->SetCallBackPointer(this);
-        m_staticPreview.Clear();
+        m_staticPreview.ClearPreview();
         m_pVideoControl->ZQVC_SetFilename(path);
     }
 

@@ -1,8 +1,6 @@
-// The output sizes and frame-rate levels that both sub-pages of the Media tab offer, and how a picture gets to that
-// size. Each sub-page has its own table of rates.
+// The output sizes and frame-rate levels that both sub-pages of the Media tab offer. Each has its own table of rates.
 #pragma once
 
-#include "imaging/ImageRecord.h"
 #include "platform/base/Geometry.h"
 
 #include <array>
@@ -24,15 +22,3 @@ struct OutputTable {
 
     constexpr T At(RateLevel level, SizeIndex size) const { return values[level - RATE_LOW][size - SIZE_320x240]; }
 };
-
-constexpr CSize SizeOf(const ImageRecord& image)
-{
-    return {image.width, image.height};
-}
-
-/// The size at which a picture fits the box with its aspect kept. Never larger than the picture, and never empty.
-CSize ShrinkToFit(CSize picture, CSize box);
-
-/// Makes `canvas` a black 24-bit picture of the given size with `picture` in its middle. The picture must be 24-bit
-/// too, or the canvas stays black.
-bool CenterOnCanvas(const ImageRecord& picture, CSize size, ImageRecord& canvas);

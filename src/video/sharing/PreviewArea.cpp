@@ -6,24 +6,24 @@ void CPreviewArea::ShowFrame(ImageRecord frame, bool bottomUp)
 {
     COwnedImage scaled;
     if (ImageResizeNearest(&frame, GetPictureSize().cx, GetPictureSize().cy, &scaled))
-        Show(scaled, bottomUp);
+        CopyToPreview(scaled, bottomUp);
 }
 
 void CPreviewArea::ShowSmoothly(ImageRecord picture)
 {
     COwnedImage scaled;
     if (ImageResize(&picture, GetPictureSize().cx, GetPictureSize().cy, &scaled))
-        Show(scaled, false);
+        CopyToPreview(scaled, false);
 }
 
-void CPreviewArea::Clear()
+void CPreviewArea::ClearPreview()
 {
     COwnedImage black;
     if (ImageCreate(&black, 1, 1, IMAGE_BGR24))
-        Show(black, false);
+        CopyToPreview(black, false);
 }
 
-void CPreviewArea::Show(const ImageRecord& picture, bool bottomUp)
+void CPreviewArea::CopyToPreview(const ImageRecord& picture, bool bottomUp)
 {
     SetPixels({picture.data, picture.width, picture.height, picture.stride, picture.bytesPerPixel, bottomUp});
 }

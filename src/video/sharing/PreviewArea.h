@@ -13,11 +13,11 @@ public:
     void ShowFrame(ImageRecord frame, bool bottomUp = false);
     void ShowSmoothly(ImageRecord picture);
     /// Shows black.
-    void Clear();
+    void ClearPreview();
 
 protected:
     void PreSubclassWindow() override { SetCursor(Cursor::Hand); }
 
 private:
-    void Show(const ImageRecord& picture, bool bottomUp);
+    void CopyToPreview(const ImageRecord& picture, bool bottomUp);
 };

@@ -55,7 +55,6 @@ protected:
     CButton m_chkAuto;
 
 private:
-    /// Shows or hides the preview window.
     std::string ResolutionText(SizeIndex size) const;
     std::string FrameRateText(RateLevel level) const;
 

@@ -36,7 +36,7 @@ TEST(FrameStore, IsBlackUntilAFrameWithPixelsComes)
 
 TEST(FrameStore, ShowsEveryFormatAndRowOrderUpright)
 {
-    for (const int format : {IMAGE_BGRA32, IMAGE_BGR24, IMAGE_RGB565}) {
+    for (const int format : {IMAGE_BGRA32, IMAGE_BGR24}) {
         for (const bool bottomUp : {false, true}) {
             CFrameStore frames;
             {
@@ -64,6 +64,44 @@ TEST(FrameStore, FitsAnySizeInTheMiddleWithItsAspectKept)
     for (const auto& [picture, lit] : cases) {
         frames.Submit(MakeTestPicture(picture), false);
         EXPECT_EQ(LitArea(RenderFrame(frames, {320, 240})), lit) << picture.cx << "x" << picture.cy;
+    }
+}
+
+TEST(FrameStore, WritesBothYuvLayoutsWithinOneStepOfTheStandard)
+{
+    constexpr CSize kSize = {70, 4}; // more than a vector's worth, with padded rows
+    constexpr int kStride = 72, kChromaStride = 36;
+    const auto colorAt = [](int x, int y) {
+        const int block = x / 2 + y / 2 * kSize.cx / 2; // the first eight are the corners of the colour cube
+        return block < 8 ? std::array{block & 1 ? 255 : 0, block & 2 ? 255 : 0, block & 4 ? 255 : 0}
+                         : std::array{block * 37 % 256, block * 91 % 256, block * 151 % 256};
+    };
+    COwnedImage picture;
+    ASSERT_TRUE(ImageCreate(&picture, kSize.cx, kSize.cy, IMAGE_BGR24));
+    for (int i = 0; i < kSize.cx * kSize.cy; ++i)
+        std::ranges::copy(colorAt(i % kSize.cx, i / kSize.cx), picture.data + 3 * i);
+
+    CFrameStore frames;
+    frames.Submit(picture, false);
+    Bytes yuy2(FrameBytes(PixelFormat::Yuy2, kSize)), i420(FrameBytes(PixelFormat::I420, kSize));
+    frames.Render(kSize, PixelFormat::Yuy2, yuy2.data());
+    frames.Render(kSize, PixelFormat::I420, i420.data());
+
+    for (int i = 0; i < kSize.cx * kSize.cy; ++i) {
+        const int x = i % kSize.cx, y = i / kSize.cx;
+        const auto [blue, green, red] = colorAt(x, y);
+        const double gray = 0.114 * blue + 0.587 * green + 0.299 * red;
+        const double luma = 16 + gray * 219 / 255;
+        const double u = 128 + (blue - gray) / 1.772 * 224 / 255, v = 128 + (red - gray) / 1.402 * 224 / 255;
+        const uint8_t* pair = &yuy2[i / 2 * 4];
+        const uint8_t* chroma = &i420[kStride * kSize.cy + y / 2 * kChromaStride + x / 2];
+        const auto near = [](double value) { return testing::DoubleNear(value, 1); };
+        const auto expected = testing::ElementsAre(near(luma), near(u), near(v));
+        ASSERT_THAT((std::vector<double>{1.0 * pair[x % 2 * 2], 1.0 * pair[1], 1.0 * pair[3]}), expected) << i;
+        ASSERT_THAT((std::vector<double>{1.0 * i420[y * kStride + x], 1.0 * chroma[0],
+                                         1.0 * chroma[kChromaStride * kSize.cy / 2]}),
+                    expected)
+            << i;
     }
 }
 

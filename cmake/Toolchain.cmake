@@ -36,6 +36,11 @@ if(VV_MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
 
+if(VV_SANITIZE MATCHES address)
+    add_library(leak_check OBJECT "${CMAKE_CURRENT_LIST_DIR}/LeakCheck.cpp")
+    link_libraries("$<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:$<TARGET_OBJECTS:leak_check>>")
+endif()
+
 find_package(Threads REQUIRED)
 find_package(PkgConfig REQUIRED)
 find_package(Qt6 REQUIRED COMPONENTS Widgets Svg DBus Network)

@@ -1,0 +1,17 @@
+// Part of every program that is built with the address sanitizer.
+#include <sanitizer/lsan_interface.h>
+
+// GLib gives up a table that it made while it was loaded, on purpose. So what the libraries allocate before the
+// program's own first constructor is not counted; everything after it is.
+[[gnu::section(".preinit_array"), gnu::used]] static void (*const s_stopCounting)() = [] { __lsan_disable(); };
+
+[[gnu::constructor(101)]] static void StartCounting()
+{
+    __lsan_enable();
+}
+
+// The leak check misreads the thread-local storage of libraries that are loaded late, and crashes on it.
+extern "C" const char* __asan_default_options()
+{
+    return "intercept_tls_get_addr=0";
+}

@@ -10,8 +10,15 @@
     __lsan_enable();
 }
 
-// The leak check misreads the thread-local storage of libraries that are loaded late, and crashes on it.
+// The leak check misreads the thread-local storage of libraries that are loaded late, and crashes on it. Libraries
+// built without frame pointers are unwound the slow way, so that a suppression can name them.
 extern "C" const char* __asan_default_options()
 {
-    return "intercept_tls_get_addr=0";
+    return "intercept_tls_get_addr=0:fast_unwind_on_malloc=0";
+}
+
+// ImageMagick's PNM reader forgets a string of its own when it only pings a picture.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:coders/pnm.so\n";
 }

@@ -67,8 +67,11 @@ protected:
     /// In the file dialog that is opening.
     void ChooseFile(const std::string& path) const
     {
-        m_ui.Click(UiQuery::OfKind("QLineEdit"));
+        const UiQuery name = UiQuery::OfKind("QLineEdit");
+        m_ui.Click(name);
+        m_ui.Await(name.Where([](auto& found) { return found.active; }));
         RunCommand({"xdotool", "type", "--delay", "5", path});
+        m_ui.Await(name.Where([&](auto& found) { return found.text == path; }));
         PressKeys("Return");
     }
 

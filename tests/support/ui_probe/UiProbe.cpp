@@ -9,6 +9,7 @@
 #include <QGenericPlugin>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QMenu>
@@ -96,6 +97,8 @@ Row Describe(QWidget* widget, const QString& parents)
         row.value = slider->value();
     } else if (const auto* box = qobject_cast<QMessageBox*>(widget)) {
         row.text = box->text();
+    } else if (const auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        row.text = edit->text();
     }
     return row;
 }

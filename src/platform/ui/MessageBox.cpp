@@ -4,9 +4,26 @@
 #include "platform/ui/Internal.h"
 
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QScreen>
 
 namespace {
+
+/// Beside its caption, a title bar holds the window's icon and its buttons.
+constexpr int kTitleBarRoom = 96;
+
+/// A box is made as wide as its caption needs, which its frame would otherwise cut short, up to half the screen.
+void MakeRoomForCaption(QMessageBox& box)
+{
+    QFont titleFont = box.font();
+    titleFont.setBold(true);
+    const int width = std::min(QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) +
+                                   static_cast<int>(kTitleBarRoom * FontScale()),
+                               box.screen()->availableGeometry().width() / 2);
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(width, 0), grid->rowCount(), 0, 1, grid->columnCount());
+}
 
 QStringList NameFilters(const std::string& filter)
 {
@@ -32,6 +49,7 @@ int MessageBox(HWND owner, const std::string& text, const std::string& caption, 
     box->setIcon(flags & MB_ICONEXCLAMATION ? QMessageBox::Warning : QMessageBox::NoIcon);
     box->setStandardButtons(asks ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok);
     box->setDefaultButton(asks ? QMessageBox::Yes : QMessageBox::Ok);
+    MakeRoomForCaption(*box);
     const bool yes = box->exec() == QMessageBox::Yes;
     return !asks ? IDOK : yes ? IDYES : IDNO;
 }

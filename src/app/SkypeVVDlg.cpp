@@ -77,10 +77,10 @@ bool CSkypeVVDlg::OnInitDialog()
 
     LoadInstalledLanguage();
     m_session.m_hMainWnd = GetSafeHwnd();
-    m_session.m_strTitle = m_session.m_languageTable.GetLanguageText("ID_ABOUT_PRODUCTTITLE");
-    if (m_session.m_strTitle.empty())
-        m_session.m_strTitle = CResourceLoader::LoadString(IDS_PRODUCT_TITLE);
-    SetWindowText(m_session.m_strTitle);
+    m_session.m_strProductTitle = m_session.m_languageTable.GetLanguageText("ID_ABOUT_PRODUCTTITLE");
+    if (m_session.m_strProductTitle.empty())
+        m_session.m_strProductTitle = CResourceLoader::LoadString(IDS_PRODUCT_TITLE);
+    SetWindowText(m_session.m_strProductTitle);
 
     if (!StartSkype() || !CheckMachine())
         return false;
@@ -149,7 +149,7 @@ bool CSkypeVVDlg::CheckMachine()
 
 bool CSkypeVVDlg::FailStart(const std::string& messageKey, const std::string& detail)
 {
-    MessageBox(m_session.m_languageTable.GetLanguageText(messageKey) + detail, m_session.m_strTitle);
+    MessageBox(m_session.m_languageTable.GetLanguageText(messageKey) + detail, m_session.m_strProductTitle);
     ShutdownPlayers();
     return false;
 }
@@ -211,7 +211,7 @@ bool CSkypeVVDlg::PlaceSheet()
 void CSkypeVVDlg::CreateTrayIcon()
 {
     m_trayIcon.Create(CResourceLoader::GetResourceModule(),
-                      {GetSafeHwnd(), IDR_TRAY_MENU, WM_TRAY_NOTIFY, m_hIconSmall, m_session.m_strTitle});
+                      {GetSafeHwnd(), IDR_TRAY_MENU, WM_TRAY_NOTIFY, m_hIconSmall, m_session.m_strProductTitle});
     m_trayIcon.SetSession(&m_session);
 }
 

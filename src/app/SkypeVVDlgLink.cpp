@@ -153,7 +153,7 @@ void CSkypeVVDlg::StartUpdateCheck()
 {
     // Assigning to the member, or destroying it, stops the thread at once.
     m_updateCheckThread = std::jthread(std::bind_front(&CSkypeVVDlg::UpdateCheckThread, this), GetSafeHwnd(),
-                                       MakeUpdateQuery(), m_session.m_strTitle);
+                                       MakeUpdateQuery(), m_session.m_strProductTitle);
 }
 
 void CSkypeVVDlg::UpdateCheckThread(std::stop_token stop, HWND window, std::string query, std::string title)
@@ -174,7 +174,7 @@ void CSkypeVVDlg::PlaceCall(const std::string& handle)
     if (m_session.m_iLaunchAction == kLaunchAskFirst) {
         std::string question = m_session.m_languageTable.GetLanguageText("ID_MAIN_PLACEACALL_MSG");
         FormatInPlace(question, NameToShow(m_session.GetContact(handle)));
-        wanted = MessageBox(question, m_session.m_strTitle, MB_YESNO) == IDYES;
+        wanted = MessageBox(question, m_session.m_strProductTitle, MB_YESNO) == IDYES;
     }
     if (wanted)
         m_session.StartCallTo(handle);

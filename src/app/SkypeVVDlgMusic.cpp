@@ -100,7 +100,8 @@ void CSkypeVVDlg::ShowInvalidMusicFile(const std::string& path)
 {
     m_musicPlayButton.EnableWindow(false);
     m_musicStopButton.EnableWindow(false);
-    MessageBox(path + ", " + m_session.m_languageTable.GetLanguageText("ID_INVALIDFILE_MSG"), m_session.m_strTitle);
+    MessageBox(path + ", " + m_session.m_languageTable.GetLanguageText("ID_INVALIDFILE_MSG"),
+               m_session.m_strProductTitle);
 }
 
 void CSkypeVVDlg::OnMusicPlayPause()

@@ -302,7 +302,7 @@ void CMoreContentDlg::AddToFavorite()
     if (m_favorites.GetCount() >= m_mode.favoritesLimit) {
         std::string text = m_session.m_languageTable.GetLanguageText("ID_MORECONTENT_OVER_MSG");
         FormatInPlace(text, m_mode.favoritesLimit);
-        MessageBox(text, m_session.m_strTitle, MB_ICONEXCLAMATION);
+        MessageBox(text, m_session.m_strProductTitle, MB_ICONEXCLAMATION);
         return;
     }
 

@@ -22,7 +22,7 @@ void CMessageDlg::SetMessageKey(const std::string& key)
 bool CMessageDlg::OnInitDialog()
 {
     SetIcon(CResourceLoader::LoadIcon(IDI_PROGRAM_SMALL), false);
-    SetWindowText(m_session.m_strTitle);
+    SetWindowText(m_session.m_strProductTitle);
     SetDlgItemText(IDC_MESSAGE_TEXT, m_strMessage);
     SetDlgItemTextById(&m_session.m_languageTable, this, IDOK, "ID_SETTING_OK");
     return true;

@@ -2,7 +2,7 @@
 
 int CSkypeSession::ShowMessage(HWND owner, const std::string& key, UINT flags) const
 {
-    return MessageBoxById(&m_languageTable, owner, key, m_strTitle, flags);
+    return MessageBoxById(&m_languageTable, owner, key, m_strProductTitle, flags);
 }
 
 bool CSkypeSession::Confirm(HWND owner, const std::string& key, UINT icon) const

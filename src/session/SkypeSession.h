@@ -65,7 +65,7 @@ public:
     // Texts
     CLanguageTable m_languageTable;
     int m_iLanguageID = -1;
-    std::string m_strTitle; ///< the caption of every message box
+    std::string m_strProductTitle; ///< the caption of every message box
 
     // The settings file, and the values in use
     CIniProfile m_profile;

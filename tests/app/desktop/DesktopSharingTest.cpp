@@ -206,6 +206,10 @@ TEST_F(DesktopSharingTest, ARegionIsDrawnDraggedClosedAndRepeated)
     const CCameraReader reader("ZQVirCam", "BGRx");
     const auto showsWindow = [](const CameraFrame& frame) { return ShowsWindowAt(frame, kWindowInFrame); };
     EXPECT_TRUE(reader.WaitForFrame(showsWindow));
+    MovePointer(kWindow.Center());
+    EXPECT_TRUE(reader.WaitForFrame([&](auto& frame) {
+        return showsWindow(frame) && ShowsCursorAt(frame, {160, 120});
+    }));
 
     const CPoint edge = {kWindow.left - 2, kWindow.Center().y};
     MovePointer(edge);

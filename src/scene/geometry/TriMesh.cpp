@@ -86,11 +86,23 @@ void CTriMesh::UpdateNormals()
         TransformVerticesToWorld();
 
     std::ranges::fill(m_kWorldNormal, CVector3::ZERO);
+    // The triangles are read a batch at a time, before their normals are written. The arrays of a large mesh each
+    // begin at the same place in a page, and a read just after a write to that place in another page waits for it.
+    constexpr size_t kBatch = 64;
+    struct Corners {
+        CVector3 faceNormal;
+        int32_t normal[3];
+    } batch[kBatch];
     const auto vertex = [this](size_t corner) { return m_kWorldXYZ[m_kXYZTriIndex[corner]]; };
-    for (size_t first = 0, end = GetIndexedCornerCount(); first < end; first += 3) {
-        const CVector3 faceNormal = (vertex(first + 1) - vertex(first)).Cross(vertex(first + 2) - vertex(first));
-        for (size_t corner = first; corner < first + 3; ++corner)
-            m_kWorldNormal[m_kNormalTriIndex[corner]] += faceNormal;
+    for (size_t start = 0, end = GetIndexedCornerCount(); start < end; start += 3 * kBatch) {
+        const size_t count = std::min(kBatch, (end - start) / 3);
+        for (size_t triangle = 0, first = start; triangle < count; ++triangle, first += 3) {
+            batch[triangle].faceNormal = (vertex(first + 1) - vertex(first)).Cross(vertex(first + 2) - vertex(first));
+            std::copy_n(&m_kNormalTriIndex[first], 3, batch[triangle].normal);
+        }
+        for (const Corners& corners : std::span(batch, count))
+            for (const int32_t normal : corners.normal)
+                m_kWorldNormal[normal] += corners.faceNormal;
     }
     for (CVector3& normal : m_kWorldNormal)
         normal = normal.Normalized();

@@ -185,6 +185,27 @@ TEST(Mesh, NormalsAreWeightedByAreaInWorldSpace)
     EXPECT_THAT(mesh.m_kWorldNormal, Each(CVector3::ZERO));
 }
 
+TEST(Mesh, EachOfManyTrianglesGivesItsOwnNormal)
+{
+    // Triangle t rises by its slope s along x, and so faces (-s, 0, 1).
+    constexpr int kTriangles = 150;
+    const auto slope = [](int triangle) { return triangle % 7 - 3.0f; };
+    CTriMesh mesh;
+    mesh.SetNormalQuantity(kTriangles);
+    mesh.m_iTriangleQuantity = kTriangles;
+    for (int t = 0; t < kTriangles; ++t) {
+        for (const CVector3& corner : {CVector3{0, 0, 0}, CVector3{1, 0, slope(t)}, CVector3{0, 1, 0}}) {
+            mesh.XYZTriIndexBuffer().push_back(mesh.m_kXYZ.size());
+            mesh.m_kXYZ.push_back(corner + CVector3{1.0f * t, 0, 0});
+            mesh.NormalTriIndexBuffer().push_back(t);
+        }
+    }
+    mesh.m_kWorldXYZ.resize(mesh.m_kXYZ.size());
+    RunFrame(mesh, 0);
+    for (int t = 0; t < kTriangles; ++t)
+        EXPECT_THAT(mesh.m_kWorldNormal[t], Near(CVector3{-slope(t), 0, 1} * (1 / std::hypot(slope(t), 1.0f)))) << t;
+}
+
 TEST(Shapes, ContainThePointsInsideThem)
 {
     CLine line, dot;

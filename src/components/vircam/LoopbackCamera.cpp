@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <linux/videodev2.h>
 #include <sys/ioctl.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace std::chrono_literals;
@@ -64,6 +65,7 @@ std::optional<CSize> StartOutput(int device, CSize size)
 CLoopbackCamera::CLoopbackCamera(std::string label, CFrameStore& frames)
     : m_strLabel(std::move(label)), m_frames(frames)
 {
+    m_lastFrame = std::chrono::steady_clock::now();
     Open(m_frames.GetMode());
     m_ticker.emplace([this] { return Tick(); });
 }
@@ -81,8 +83,10 @@ std::chrono::nanoseconds CLoopbackCamera::Tick()
         SetRate(mode);
 
     const auto now = std::chrono::steady_clock::now();
+    // A new reader gets the last frame at once, so the next keeps its distance too. A reader that is there as we start
+    // may have had its last frame from an earlier writer.
     if (users > m_iOtherUsers)
-        m_nextFrame = now;
+        m_nextFrame = std::max(now, m_lastFrame + mode.Period());
     m_iOtherUsers = users;
     if (users == 0) {
         if (someoneLeft)
@@ -90,7 +94,7 @@ std::chrono::nanoseconds CLoopbackCamera::Tick()
         return kWatchPeriod;
     }
     if (now >= m_nextFrame) {
-        WriteFrame(m_frames);
+        WriteFrame(m_frames, m_lastFrame + mode.Period());
         m_nextFrame = std::max(m_nextFrame + mode.Period(), now);
     }
     return std::min<std::chrono::nanoseconds>(m_nextFrame - now, kWatchPeriod);
@@ -122,9 +126,13 @@ void CLoopbackCamera::SetRate(const OutputMode& mode)
     m_asked = mode;
 }
 
-void CLoopbackCamera::WriteFrame(CFrameStore& frames)
+void CLoopbackCamera::WriteFrame(CFrameStore& frames, std::chrono::steady_clock::time_point notBefore)
 {
     frames.Render(m_size, PixelFormat::Yuy2, m_pixels.data());
+    // The driver stamps a frame as it is written, and readers that count by the rate take two that come closer than a
+    // period for one. Rendering some frames takes longer than others, so the wait is short.
+    std::this_thread::sleep_until(notBefore);
+    m_lastFrame = std::chrono::steady_clock::now();
     if (write(m_device.Get(), m_pixels.data(), m_pixels.size()) < 0) {
         m_device.Close();
         m_bOpen = false;

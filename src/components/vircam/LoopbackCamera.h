@@ -25,7 +25,8 @@ private:
     std::chrono::nanoseconds Tick();
     void Open(const OutputMode& mode);
     void SetRate(const OutputMode& mode);
-    void WriteFrame(CFrameStore& frames);
+    /// Writes no sooner than `notBefore`.
+    void WriteFrame(CFrameStore& frames, std::chrono::steady_clock::time_point notBefore = {});
     void WriteBlackFrame();
 
     const std::string m_strLabel;
@@ -37,6 +38,7 @@ private:
     OutputMode m_asked;
     CSize m_size; // differs from the size asked for while readers hold on to an older one
     int m_iOtherUsers = 0;
+    std::chrono::steady_clock::time_point m_lastFrame;
     std::chrono::steady_clock::time_point m_nextFrame;
     Bytes m_pixels;
 

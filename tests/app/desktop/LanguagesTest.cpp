@@ -14,10 +14,10 @@ constexpr int kPreviewButton = 1023, kPreviewClose = 1095, kMoreAdd = 1032, kImp
 
 class LanguagesTest : public CProgramTest, public testing::WithParamInterface<int> {
 protected:
-    void Check(int window)
+    void Check(const UiQuery& window)
     {
         m_ui.Await(window);
-        EXPECT_THAT(m_ui.ClippedTexts(), testing::IsEmpty()) << "in window " << window;
+        EXPECT_THAT(m_ui.ClippedTexts(), testing::IsEmpty()) << "in " << window.description;
         if (const char* folder = std::getenv("SCREENSHOTS"))
             SaveScreenshot(Format("%s/%d-%02d.png", folder, GetParam(), ++m_iShots));
     }
@@ -41,6 +41,9 @@ TEST_P(LanguagesTest, NoTextIsClipped)
     StartAttached();
     m_ui.Await(Text("ID_AVATAR_EMOTIONSTEXT", GetParam()));
     Check(kMainWindow);
+    m_ui.Click("Theo");
+    Check(UiQuery::OfKind("QMessageBox"));
+    m_ui.AnswerMessage(IDNO);
 
     m_ui.Click(kPreviewButton);
     Check(kPreview);
@@ -53,6 +56,8 @@ TEST_P(LanguagesTest, NoTextIsClipped)
         m_ui.ShowTab(kMore, 0);
         Check(kMoreAdd);
         m_ui.Click({kMore, kMoreAdd});
+        Check(kImport);
+        m_ui.ShowTab(kImport, 1);
         Check(kImport);
         m_ui.Click({kImport, kImportCancel});
         m_ui.AwaitGone(kImport);
@@ -72,6 +77,7 @@ TEST_P(LanguagesTest, NoTextIsClipped)
     Escape(kSettings);
 
     m_ui.Click({kMainWindow, IDC_HELP});
+    Check(ID_HELP_ABOUT);
     m_ui.Click(ID_HELP_ABOUT);
     Check(kAbout);
 }

@@ -79,7 +79,7 @@ TEST_F(SettingsTest, EverySettingIsStoredAndSurvivesARestart)
     EXPECT_FALSE(Get(kIdleMode).checked);
 }
 
-TEST_F(SettingsTest, ALanguageReachesEveryOpenWindowAtOnceAndEscapeUndoesIt)
+TEST_F(SettingsTest, ALanguageReachesEveryOpenWindowAtOnceAndEscapeOrCancelUndoesIt)
 {
     StartAttached();
     m_ui.Click(kPreviewButton);
@@ -98,7 +98,28 @@ TEST_F(SettingsTest, ALanguageReachesEveryOpenWindowAtOnceAndEscapeUndoesIt)
     m_ui.Press(kSettings, "Escape");
     m_ui.AwaitGone(kSettings);
     shows(kEnglish);
+
+    Open();
+    ChooseGerman();
+    shows(kGerman);
+    Close(kCancel);
+    shows(kEnglish);
     EXPECT_THAT(ReadFileText(UserFolder() + "pref.ini").value_or(""), testing::Not(HasSubstr("LanguageID")));
+}
+
+TEST_F(SettingsTest, TheChosenCameraOpensAtOnce)
+{
+    const CTestCamera first("First"), second("Second");
+    WriteSettings({"VideoDevice=First"});
+    StartAttached();
+    m_ui.ShowTab(kMainWindow, 0);
+    ASSERT_TRUE(WaitUntil([] { return CameraHasReaders("First"); }));
+
+    Open();
+    ShowTab(1);
+    m_ui.Choose({kSettings, kCameras}, "Second");
+    Close(kOk);
+    EXPECT_TRUE(WaitUntil([] { return CameraHasReaders("Second") && !CameraHasReaders("First"); }));
 }
 
 TEST_F(SettingsTest, TheAboutBoxClosesOnAClickAndGivesTheWindowBack)

@@ -160,3 +160,19 @@ TEST_F(ContentDialogsTest, FavouritesAreLimitedAndShippedContentCannotBeDeleted)
     m_ui.AwaitGone({kMore, kAdd});
     EXPECT_TRUE(WaitUntil([] { return OpenedAddresses().size() == 3; }));
 }
+
+TEST_F(ContentDialogsTest, TwelveScriptsAreTheMostFavourites)
+{
+    CreateFolders(UserFolder() + "FavorVVS");
+    for (int i = 0; i < 11; ++i)
+        CopyFile(ProgramFolderPath("vvs/Kiss.vvs"), UserFolder() + "FavorVVS/" + std::to_string(i) + ".vvs");
+    ReplaceFile(UserFolder() + "FavorVVS/set.txt", "1");
+    Open(IDC_MORE_EMOTIONS);
+
+    m_ui.Click(Thumbnail(kMore, "Wink"));
+    m_ui.Click({kMore, kToFavourite});
+    AwaitFiles("FavorVVS", "*.vvs", 12);
+    m_ui.Click({kMore, kToFavourite});
+    EXPECT_THAT(m_ui.AnswerMessage(IDOK), testing::HasSubstr(" 12 "));
+    EXPECT_THAT(ListFiles(UserFolder() + "FavorVVS", "*.vvs"), SizeIs(12));
+}

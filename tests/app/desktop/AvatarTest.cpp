@@ -1,4 +1,5 @@
 // The avatar page, as its user and the far end meet it.
+#include "app/ResourceIds.h"
 #include "avatar/ResourceIds.h"
 #include "common/IniProfile.h"
 #include "content/Package.h"
@@ -21,6 +22,14 @@ CRect Difference(const CameraFrame& a, const CameraFrame& b)
             if (!a.At(x, y).IsNear(b.At(x, y), 40))
                 bounds = {std::min(bounds.left, x), std::min(bounds.top, y), std::max(bounds.right, x + 1), y + 1};
     return bounds;
+}
+
+/// Moves the pointer to the left or right of the screen, at mid height.
+void GlideTo(int x)
+{
+    // The avatar looks to where the pointer was a tick ago.
+    for (const int step : {2, 1, 0})
+        RunCommand({"xdotool", "mousemove", std::to_string(x + step), "512", "sleep", "0.3"});
 }
 
 class AvatarTest : public CProgramTest {
@@ -179,15 +188,10 @@ TEST_F(AvatarTest, AnEmotionReachesTheCallAndTheSpeakersOnlyOnRequest)
 
 TEST_F(AvatarTest, FollowsTheMouseWhileItsWindowIsShownOrACallIsOn)
 {
-    const auto glideTo = [](int x) {
-        // The avatar looks to where the pointer was a tick ago.
-        for (const int step : {2, 1, 0})
-            RunCommand({"xdotool", "mousemove", std::to_string(x + step), "512", "sleep", "0.3"});
-    };
     StartStill(true);
-    glideTo(10);
+    GlideTo(10);
     const CameraFrame left = AwaitRest();
-    glideTo(1270);
+    GlideTo(1270);
     const CameraFrame right = AwaitRest();
     EXPECT_GT(Difference(left, right).Height(), left.size.cy / 3) << "the whole head turns";
 
@@ -195,17 +199,33 @@ TEST_F(AvatarTest, FollowsTheMouseWhileItsWindowIsShownOrACallIsOn)
     RunCommand({"xdotool", "search", "--onlyvisible", "--name", "^Vivimorph for", "windowminimize"});
     m_ui.AwaitGone(kMainWindow);
     RunCommand({ProgramFolderPath("VV4Skype")});
-    glideTo(10);
+    GlideTo(10);
     EXPECT_TRUE(Shows(left));
-    glideTo(1270);
+    GlideTo(1270);
 
     CloseMainWindow();
     m_ui.AwaitGone(kMainWindow);
     const CameraFrame hidden = AwaitRest();
-    glideTo(10);
+    GlideTo(10);
     EXPECT_EQ(AwaitRest().pixels, hidden.pixels);
     PlaceCall();
     EXPECT_TRUE(Shows(left));
+}
+
+TEST_F(AvatarTest, TheSettingsEndTheMouseTrackingAtOnce)
+{
+    constexpr int kSettings = 140, kOk = 1059, kMouseTracking = 1056;
+    StartStill(true);
+    m_ui.Click({kMainWindow, IDC_SETTINGS});
+    m_ui.ShowTab(kSettings, 2);
+    m_ui.Click({kSettings, kMouseTracking});
+    m_ui.Click({kSettings, kOk});
+    m_ui.AwaitGone(kSettings);
+
+    GlideTo(10);
+    const CameraFrame left = AwaitRest();
+    GlideTo(1270);
+    EXPECT_EQ(AwaitRest().pixels, left.pixels);
 }
 
 TEST_F(AvatarTest, TheButtonAndAClickOnTheAvatarToggleThePreview)

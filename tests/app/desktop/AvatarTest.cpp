@@ -212,20 +212,26 @@ TEST_F(AvatarTest, FollowsTheMouseWhileItsWindowIsShownOrACallIsOn)
     EXPECT_TRUE(Shows(left));
 }
 
-TEST_F(AvatarTest, TheSettingsEndTheMouseTrackingAtOnce)
+TEST_F(AvatarTest, TheSettingsChangeHowTheAvatarMovesAtOnce)
 {
-    constexpr int kSettings = 140, kOk = 1059, kMouseTracking = 1056;
+    constexpr int kSettings = 140, kOk = 1059, kMouseTracking = 1056, kIdleMode = 1097;
+    const auto toggle = [&](int check) {
+        m_ui.Click({kMainWindow, IDC_SETTINGS});
+        m_ui.ShowTab(kSettings, 2);
+        m_ui.Click({kSettings, check});
+        m_ui.Click({kSettings, kOk});
+        m_ui.AwaitGone(kSettings);
+    };
     StartStill(true);
-    m_ui.Click({kMainWindow, IDC_SETTINGS});
-    m_ui.ShowTab(kSettings, 2);
-    m_ui.Click({kSettings, kMouseTracking});
-    m_ui.Click({kSettings, kOk});
-    m_ui.AwaitGone(kSettings);
-
+    toggle(kMouseTracking);
     GlideTo(10);
     const CameraFrame left = AwaitRest();
     GlideTo(1270);
-    EXPECT_EQ(AwaitRest().pixels, left.pixels);
+    const CameraFrame rest = AwaitRest();
+    EXPECT_EQ(rest.pixels, left.pixels);
+
+    toggle(kIdleMode);
+    EXPECT_TRUE(Leaves(rest));
 }
 
 TEST_F(AvatarTest, TheButtonAndAClickOnTheAvatarToggleThePreview)

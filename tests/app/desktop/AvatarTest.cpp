@@ -24,6 +24,9 @@ CRect Difference(const CameraFrame& a, const CameraFrame& b)
     return bounds;
 }
 
+constexpr int kSettings = 140, kOk = 1059, kCancel = 1057;
+constexpr int kMouseTracking = 1056, kIdleMode = 1097, kFrameRate = 1105;
+
 /// Moves the pointer to the left or right of the screen, at mid height.
 void GlideTo(int x)
 {
@@ -214,7 +217,6 @@ TEST_F(AvatarTest, FollowsTheMouseWhileItsWindowIsShownOrACallIsOn)
 
 TEST_F(AvatarTest, TheSettingsChangeHowTheAvatarMovesAtOnce)
 {
-    constexpr int kSettings = 140, kOk = 1059, kMouseTracking = 1056, kIdleMode = 1097;
     const auto toggle = [&](int check) {
         m_ui.Click({kMainWindow, IDC_SETTINGS});
         m_ui.ShowTab(kSettings, 2);
@@ -232,6 +234,35 @@ TEST_F(AvatarTest, TheSettingsChangeHowTheAvatarMovesAtOnce)
 
     toggle(kIdleMode);
     EXPECT_TRUE(Leaves(rest));
+}
+
+TEST_F(AvatarTest, TheFrameRateChangesWhileItsSliderMoves)
+{
+    WriteSettings({"IdleMode=1", "MouseTracking=0"});
+    Restart();
+    // Of sixty frames of the idle avatar, how many differ from the one before.
+    const auto changesAt = [&](bool high) {
+        m_ui.Click({kMainWindow, IDC_SETTINGS});
+        m_ui.ShowTab(kSettings, 2);
+        // Each click on the groove is one step.
+        for (int step = 0; step < 5; ++step) {
+            const CRect slider = m_ui.Await({kSettings, kFrameRate}).rect;
+            ClickAt({high ? slider.right - 3 : slider.left + 3, slider.Center().y});
+        }
+        m_ui.Await(UiQuery(kSettings, kFrameRate).Where([&](const UiElement& e) { return e.value == (high ? 5 : 0); }));
+        m_ui.Click({kSettings, kCancel});
+        m_ui.AwaitGone(kSettings);
+        int changes = 0;
+        CameraFrame last = m_camera->WaitForFrame().value();
+        for (int i = 0; i < 60; ++i) {
+            const CameraFrame next = m_camera->WaitForFrame().value();
+            changes += next.pixels != last.pixels;
+            last = next;
+        }
+        return changes;
+    };
+    const int low = changesAt(false), high = changesAt(true);
+    EXPECT_GT(high, 2 * low) << "also when the dialog is cancelled";
 }
 
 TEST_F(AvatarTest, TheButtonAndAClickOnTheAvatarToggleThePreview)

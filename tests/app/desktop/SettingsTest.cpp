@@ -8,7 +8,7 @@ using testing::HasSubstr;
 namespace {
 
 constexpr int kSettings = 140, kOk = 1059, kCancel = 1057, kAbout = 161, kAboutText = 1074;
-constexpr int kLanguageList = 1048, kNeverCall = 1052;
+constexpr int kLanguageList = 1048, kCallAtOnce = 1050, kNeverCall = 1052;
 constexpr int kCameras = 1075, kAskToCamera = 1055, kCallInAvatarMode = 1132;
 constexpr int kMouseTracking = 1056, kIdleMode = 1097, kFrameRate = 1105;
 constexpr int kRefreshTime = 1128, kHighQuality = 1131;
@@ -120,6 +120,17 @@ TEST_F(SettingsTest, TheChosenCameraOpensAtOnce)
     m_ui.Choose({kSettings, kCameras}, "Second");
     Close(kOk);
     EXPECT_TRUE(WaitUntil([] { return CameraHasReaders("Second") && !CameraHasReaders("First"); }));
+}
+
+TEST_F(SettingsTest, TheNextCallRequestMeetsTheNewLaunchAction)
+{
+    const CScriptedClient client;
+    StartAttached();
+    Open();
+    Click(kCallAtOnce);
+    Close(kOk);
+    EXPECT_EQ(CProcess({ProgramFolderPath("VV4Skype"), "call,anna"}).Wait(), 0);
+    EXPECT_TRUE(m_log->WaitFor("CALL anna")) << "without asking first";
 }
 
 TEST_F(SettingsTest, TheAboutBoxClosesOnAClickAndGivesTheWindowBack)

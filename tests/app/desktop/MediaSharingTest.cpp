@@ -297,3 +297,29 @@ TEST_F(MediaSharingTest, MusicThatCannotBePlayedIsNamed)
 }
 
 } // namespace
+
+TEST_F(MediaSharingTest, HighQualityScalingChosenInTheSettingsSmoothsTheNextPicture)
+{
+    constexpr int kSettings = 140, kOk = 1059, kHighQuality = 1131;
+    constexpr Rgb kGrey = {128, 128, 128};
+    StartOnMediaPage();
+    // Every other pixel is black: shrunk to half without a filter the picture is one colour, with one it is grey.
+    const std::string fine = m_folder.Write("fine.bmp", "");
+    RunCommand({"convert", "-size", "1600x1200", "pattern:gray50", fine});
+    List({fine});
+    const auto shows = [](bool grey) {
+        return CCameraReader().WaitForFrame([=](const CameraFrame& frame) {
+            return frame.size == CSize{800, 600} && frame.At(400, 300).IsNear(kGrey, 40) == grey;
+        });
+    };
+    m_ui.Click(UiQuery("fine.bmp"), Mouse::Left, 2);
+    EXPECT_TRUE(shows(false));
+
+    m_ui.Click({kMainWindow, IDC_SETTINGS});
+    m_ui.ShowTab(kSettings, 3);
+    m_ui.Click({kSettings, kHighQuality});
+    m_ui.Click({kSettings, kOk});
+    m_ui.AwaitGone(kSettings);
+    m_ui.Click(UiQuery("fine.bmp"), Mouse::Left, 2);
+    EXPECT_TRUE(shows(true));
+}

@@ -16,6 +16,7 @@ const UiQuery kOpen{kMediaPage, 1100}, kType{kMediaPage, 1101}, kList{kMediaPage
     kPlay{kMediaPage, 1104}, kSlider{kMediaPage, 1105}, kStop{kMediaPage, 1107};
 
 constexpr Rgb kRed = {255, 0, 0}, kBlue = {0, 0, 255}, kBlack = {0, 0, 0};
+constexpr int kSettings = 140, kOk = 1059, kRefreshTime = 1128, kHighQuality = 1131;
 /// Until a slider is moved: half the volume, and half of the mix.
 constexpr double kMediaLevel = kMediaToneAmplitude * 0.5 * 0.5;
 
@@ -296,11 +297,29 @@ TEST_F(MediaSharingTest, MusicThatCannotBePlayedIsNamed)
     EXPECT_THAT(m_ui.AnswerMessage(IDOK), HasSubstr(deleted));
 }
 
-} // namespace
+TEST_F(MediaSharingTest, ASlideTimeChosenInTheSettingsHoldsForTheNextSlideshow)
+{
+    WriteSettings({"ReflashTime=60"}); // longer than any wait of a test
+    StartOnMediaPage();
+    List({MakePicture("red.bmp", "800x600", "red"), MakePicture("blue.bmp", "800x600", "blue")});
+    m_ui.Click({kMainWindow, IDC_SETTINGS});
+    m_ui.ShowTab(kSettings, 3);
+    EXPECT_EQ(m_ui.Await({kSettings, kRefreshTime}).text, "");
+    m_ui.Choose({kSettings, kRefreshTime}, "5");
+    m_ui.Click({kSettings, kOk});
+    m_ui.AwaitGone(kSettings);
+
+    m_ui.Click(kLoop);
+    m_ui.Click(kPlay);
+    const auto shows = [](Rgb color) {
+        return CCameraReader().WaitForFrame([=](auto& f) { return f.Shows({color, color, color, color}); });
+    };
+    EXPECT_TRUE(shows(kRed));
+    EXPECT_TRUE(shows(kBlue));
+}
 
 TEST_F(MediaSharingTest, HighQualityScalingChosenInTheSettingsSmoothsTheNextPicture)
 {
-    constexpr int kSettings = 140, kOk = 1059, kHighQuality = 1131;
     constexpr Rgb kGrey = {128, 128, 128};
     StartOnMediaPage();
     // Every other pixel is black: shrunk to half without a filter the picture is one colour, with one it is grey.
@@ -323,3 +342,5 @@ TEST_F(MediaSharingTest, HighQualityScalingChosenInTheSettingsSmoothsTheNextPict
     m_ui.Click(UiQuery("fine.bmp"), Mouse::Left, 2);
     EXPECT_TRUE(shows(true));
 }
+
+} // namespace

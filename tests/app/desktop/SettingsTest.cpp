@@ -74,9 +74,14 @@ TEST_F(SettingsTest, EverySettingIsStoredAndSurvivesARestart)
     ShowTab(1);
     EXPECT_EQ(Get(kCameras).text, "Second");
     EXPECT_FALSE(Get(kAskToCamera).checked);
+    EXPECT_FALSE(Get(kCallInAvatarMode).checked);
     ShowTab(2);
     EXPECT_EQ(Get(kFrameRate).value, 3);
+    EXPECT_FALSE(Get(kMouseTracking).checked);
     EXPECT_FALSE(Get(kIdleMode).checked);
+    ShowTab(3);
+    EXPECT_EQ(Get(kRefreshTime).text, "15");
+    EXPECT_TRUE(Get(kHighQuality).checked);
 }
 
 TEST_F(SettingsTest, ALanguageReachesEveryOpenWindowAtOnceAndEscapeOrCancelUndoesIt)

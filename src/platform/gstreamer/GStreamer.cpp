@@ -17,11 +17,6 @@ void DestroyPipeline(GstElement* pipeline)
     gst_object_unref(pipeline);
 }
 
-GstHandle<GstElement> MakeElement(const char* factory, const char* name)
-{
-    return AdoptFloating(InitGStreamer() ? gst_element_factory_make(factory, name) : nullptr);
-}
-
 GstPipelineHandle MakePipeline(const char* description)
 {
     if (!InitGStreamer())
@@ -35,10 +30,4 @@ GstPipelineHandle MakePipeline(const char* description)
 GstHandle<GstElement> FindElement(GstElement* bin, const char* name)
 {
     return GstHandle<GstElement>(gst_bin_get_by_name(GST_BIN(bin), name));
-}
-
-std::string TakeString(gchar* text)
-{
-    const CHandle<gchar, g_free> owner(text);
-    return text ? text : "";
 }

@@ -5,7 +5,6 @@
 #include "platform/gstreamer/GStreamer.h"
 
 #include <gst/gst.h>
-#include <string>
 
 /// Owns one reference to an element, pad, bus, device or any other GstObject.
 template <class T>
@@ -34,14 +33,8 @@ GstHandle<T> AdoptFloating(T* object)
     return GstHandle<T>(object ? static_cast<T*>(gst_object_ref_sink(object)) : nullptr);
 }
 
-/// Null when the element is not installed.
-GstHandle<GstElement> MakeElement(const char* factory, const char* name = nullptr);
-
 /// A pipeline written as for gst-launch; null when a part of it is missing. File names and other text from outside
 /// never go into the description: set them as properties.
 GstPipelineHandle MakePipeline(const char* description);
 
 GstHandle<GstElement> FindElement(GstElement* bin, const char* name);
-
-/// Copies and frees a string that GLib handed over; null gives "".
-std::string TakeString(gchar* text);

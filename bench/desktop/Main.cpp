@@ -1,11 +1,10 @@
 // What the whole program costs while it shares a 1920x1080 screen at 1024x768 and 15 grabs a second, beside ffmpeg
 // grabbing the same screen at the same time, and scaling it by nearest neighbour too.
-#include "Bench.h"
+#include "ProgramBench.h"
 #include "platform/base/Handle.h"
 #include "platform/base/Text.h"
 #include "support/Cameras.h"
 #include "support/ColorWindow.h"
-#include "support/ProgramTest.h"
 
 #include <thread>
 #include <xcb/res.h>
@@ -35,14 +34,7 @@ int CountXResources()
     return count;
 }
 
-class CDesktopBench : public CProgramTest {
-public:
-    int ExitCode()
-    {
-        TestBody();
-        return Quit() == 0 ? m_report.ExitCode() : 1;
-    }
-
+class CDesktopBench : public CProgramBench {
 private:
     void TestBody() override
     {
@@ -94,8 +86,6 @@ private:
         if (!reader.WaitForFrame(isWanted))
             throw std::runtime_error("the reader does not get what is shared");
     }
-
-    CReport m_report;
 };
 
 } // namespace

@@ -1,10 +1,9 @@
 // What playing a 640x480 video into a call adds to the whole program's processor time, beside gst-launch-1.0 decoding
 // the same file to raw BGR frames and sound; and how far apart a flash and a beep leave the program.
-#include "Bench.h"
+#include "ProgramBench.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Text.h"
 #include "support/MediaFiles.h"
-#include "support/ProgramTest.h"
 #include "support/Sound.h"
 
 #include <thread>
@@ -18,14 +17,7 @@ constexpr int kMeasuredSeconds = 15;
 constexpr double kLimit = 2;
 constexpr double kMostSkewMs = 250;
 
-class CMediaBench : public CProgramTest {
-public:
-    int ExitCode()
-    {
-        TestBody();
-        return Quit() == 0 ? m_report.ExitCode() : 1;
-    }
-
+class CMediaBench : public CProgramBench {
 private:
     void TestBody() override
     {
@@ -105,7 +97,6 @@ private:
 
     CTempFolder m_folder;
     std::optional<CPortListener> m_port;
-    CReport m_report;
 };
 
 } // namespace

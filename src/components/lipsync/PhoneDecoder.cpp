@@ -103,10 +103,11 @@ struct CPhoneDecoder::Impl {
 std::unique_ptr<CPhoneDecoder> CPhoneDecoder::Create()
 {
     err_set_logfp(nullptr);
-    // Phones in context would cost ten times as much. The decoder's own speech detection would swallow frames.
+    // Phones in context would cost ten times as much, and more than four Gaussians a frame buy no better shapes. The
+    // decoder's own speech detection would swallow frames.
     const CHandle<cmd_ln_t, cmd_ln_free_r> settings(cmd_ln_init(
         nullptr, ps_args(), TRUE, "-hmm", VV_SPEECH_MODEL, "-allphone_ci", "yes", "-beam", "1e-10", "-pbeam", "1e-10",
-        "-topn", "8", "-pl_window", "0", "-remove_silence", "no", "-vad_startspeech", "1", nullptr));
+        "-topn", "4", "-pl_window", "0", "-remove_silence", "no", "-vad_startspeech", "1", nullptr));
 
     auto impl = std::make_unique<Impl>();
     impl->decoder.reset(ps_init(settings.get()));

@@ -36,9 +36,15 @@ if(VV_MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
 
+# What a sanitizer is told in every program.
 if(VV_SANITIZE MATCHES address)
-    add_library(leak_check OBJECT "${CMAKE_CURRENT_LIST_DIR}/LeakCheck.cpp")
-    link_libraries("$<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:$<TARGET_OBJECTS:leak_check>>")
+    set(VV_SANITIZER_DEFAULTS LeakCheck.cpp)
+elseif(VV_SANITIZE MATCHES thread)
+    set(VV_SANITIZER_DEFAULTS RaceCheck.cpp)
+endif()
+if(VV_SANITIZER_DEFAULTS)
+    add_library(sanitizer_defaults OBJECT "${CMAKE_CURRENT_LIST_DIR}/${VV_SANITIZER_DEFAULTS}")
+    link_libraries("$<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:$<TARGET_OBJECTS:sanitizer_defaults>>")
 endif()
 
 find_package(Threads REQUIRED)

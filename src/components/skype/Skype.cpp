@@ -3,13 +3,35 @@
 #include "components/skype/SkypeLink.h"
 #include "platform/ui/Message.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QThread>
 
+#include <deque>
 #include <future>
 
 /// The link and the thread it lives on.
 struct CSkype::LinkThread {
     static constexpr int kPromptAnswerMs = 50;
+
+    /// Runs the work that was handed over, on the link thread.
+    struct CAnchor : QObject {
+        explicit CAnchor(LinkThread& owner) : owner(owner) {}
+
+        bool event(QEvent* event) override
+        {
+            if (event->type() != QEvent::User)
+                return QObject::event(event);
+            std::unique_lock lock(owner.queueLock);
+            const std::function<void()> work = std::move(owner.queue.front());
+            owner.queue.pop_front();
+            lock.unlock();
+            work();
+            return true;
+        }
+
+        LinkThread& owner;
+    };
 
     LinkThread()
     {
@@ -20,14 +42,30 @@ struct CSkype::LinkThread {
 
     ~LinkThread()
     {
-        Run([this] { link.reset(); }, Qt::BlockingQueuedConnection);
+        RunAndWait([this] { link.reset(); });
         thread.quit();
         thread.wait();
     }
 
-    void Run(std::function<void()> work, Qt::ConnectionType how = Qt::QueuedConnection)
+    /// In the order of the calls. The queue's lock orders the work after all that its caller did before.
+    void Run(std::function<void()> work)
     {
-        QMetaObject::invokeMethod(&anchor, std::move(work), how);
+        {
+            const std::lock_guard guard(queueLock);
+            queue.push_back(std::move(work));
+        }
+        QCoreApplication::postEvent(&anchor, new QEvent(QEvent::User));
+    }
+
+    void RunAndWait(const std::function<void()>& work)
+    {
+        std::promise<void> done;
+        const std::future<void> finished = done.get_future();
+        Run([&] {
+            work();
+            done.set_value();
+        });
+        finished.wait();
     }
 
     /// Starts work that ends by calling its argument, and returns what that was given.
@@ -49,8 +87,10 @@ struct CSkype::LinkThread {
     }
 
     QThread thread;
-    QObject anchor;
+    CAnchor anchor{*this};
     std::unique_ptr<CSkypeLink> link;
+    std::mutex queueLock;
+    std::deque<std::function<void()>> queue; // guarded by queueLock
 };
 
 CSkype::CSkype() = default;
@@ -63,12 +103,10 @@ bool CSkype::Create(std::function<void()> onEventQueued)
     m_onEventQueued = std::move(onEventQueued);
     m_pThread = std::make_unique<LinkThread>();
     bool connected = false;
-    m_pThread->Run(
-        [&] {
-            m_pThread->link = std::make_unique<CSkypeLink>(*this);
-            connected = m_pThread->link->IsConnected();
-        },
-        Qt::BlockingQueuedConnection);
+    m_pThread->RunAndWait([&] {
+        m_pThread->link = std::make_unique<CSkypeLink>(*this);
+        connected = m_pThread->link->IsConnected();
+    });
     if (!connected)
         Destroy();
     return connected;

@@ -185,6 +185,8 @@ TEST(InPlaceKernels, TakeNoCopyOfTheFrame)
     Bytes frame(kSide * kSide * 4, 100);
     ImageRecord image;
     ImageAttach(&image, kSide, kSide, IMAGE_BGRA32, false, frame.data());
+    // Under the thread sanitizer the first pass over the frame also makes the sanitizer's shadow of it.
+    ASSERT_TRUE(ImageMirror(&image, false));
     const long peak = PeakMegabytes();
     EXPECT_TRUE(ImageColorBalance(&image, 10, 0, 0, TONE_HIGHLIGHTS) && ImageColorLevel(&image, 0, 0.1f, 0, 0) &&
                 ImageMirror(&image, false) && ImageMirror(&image, true));

@@ -62,19 +62,25 @@ bool CDecoder::Preroll(const std::string& path, bool withPicture)
         return false;
     g_object_set(FindElement(m_pipeline.get(), "file").get(), "location", path.c_str(), nullptr);
 
-    const auto decoder = FindElement(m_pipeline.get(), "decoder");
-    const auto onPad = +[](GstElement*, GstPad* pad, CDecoder* self) { self->AddBranch(pad); };
-    g_signal_connect(decoder.get(), "pad-added", G_CALLBACK(onPad), this);
-    const auto onLastPad = +[](GstElement*, CDecoder* self) { self->EndBranches(); };
-    g_signal_connect(decoder.get(), "no-more-pads", G_CALLBACK(onLastPad), this);
-    g_signal_connect(decoder.get(), "autoplug-select", G_CALLBACK(SelectLocalElements), nullptr);
+    {
+        // GStreamer hands the pipeline to its threads in ways that the thread sanitizer cannot follow. Each handler
+        // takes this lock before it touches the decoder, which orders it after what is set up here.
+        const std::scoped_lock lock(m_mutex);
+        const auto decoder = FindElement(m_pipeline.get(), "decoder");
+        const auto onPad = +[](GstElement*, GstPad* pad, CDecoder* self) { self->AddBranch(pad); };
+        g_signal_connect(decoder.get(), "pad-added", G_CALLBACK(onPad), this);
+        const auto onLastPad = +[](GstElement*, CDecoder* self) { self->EndBranches(); };
+        g_signal_connect(decoder.get(), "no-more-pads", G_CALLBACK(onLastPad), this);
+        g_signal_connect(decoder.get(), "autoplug-select", G_CALLBACK(SelectLocalElements), nullptr);
 
-    const auto onMessage = [](GstBus*, GstMessage* message, void* self) {
-        static_cast<CDecoder*>(self)->OnMessage(message);
-        gst_message_unref(message);
-        return GST_BUS_DROP;
-    };
-    gst_bus_set_sync_handler(GstHandle<GstBus>(gst_element_get_bus(m_pipeline.get())).get(), onMessage, this, nullptr);
+        const auto onMessage = [](GstBus*, GstMessage* message, void* self) {
+            static_cast<CDecoder*>(self)->OnMessage(message);
+            gst_message_unref(message);
+            return GST_BUS_DROP;
+        };
+        gst_bus_set_sync_handler(GstHandle<GstBus>(gst_element_get_bus(m_pipeline.get())).get(), onMessage, this,
+                                 nullptr);
+    }
 
     // The pipeline can count as paused while it has no branch yet, so its state alone tells too little.
     if (gst_element_set_state(m_pipeline.get(), GST_STATE_PAUSED) == GST_STATE_CHANGE_FAILURE || !AwaitBranches() ||
@@ -138,8 +144,13 @@ GstFlowReturn CDecoder::Deliver(GstAppSink* sink, void* decoder)
 void CDecoder::OnMessage(GstMessage* message)
 {
     const bool broken = GST_MESSAGE_TYPE(message) == GST_MESSAGE_ERROR;
-    if ((!broken && GST_MESSAGE_TYPE(message) != GST_MESSAGE_EOS) || m_bEnded.exchange(true))
+    if (!broken && GST_MESSAGE_TYPE(message) != GST_MESSAGE_EOS)
         return;
+    {
+        const std::scoped_lock lock(m_mutex); // see Preroll
+        if (m_bEnded.exchange(true))
+            return;
+    }
     if (m_bStarted)
         m_receiver.OnEnd(broken);
     else

@@ -8,6 +8,8 @@
 #include "platform/base/Folders.h"
 #include "platform/base/Text.h"
 #include "platform/registry/IniFile.h"
+#include "platform/sockets/AsyncSocket.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/MessageBox.h"
 #include "support/Cameras.h"
 #include "support/ProgramTest.h"
@@ -231,6 +233,28 @@ const Kill kKills[] = {
     {"TheCamera", {"test_camera"}},
 };
 INSTANTIATE_TEST_SUITE_P(Kills, AKill, testing::ValuesIn(kKills), [](const auto& kill) { return kill.param.name; });
+
+TEST_F(FaultsTest, APortThatSomeoneTakesBetweenCallsIsLeftAloneUntilItIsFree)
+{
+    const CApplication application("test");
+    StartAttached();
+    EndCall(PlaceCall());
+    const double callLoad = CpuLoad();
+
+    std::optional<CAsyncSocket> squatter(std::in_place);
+    ASSERT_TRUE(squatter->Listen(30000, 1));
+    const int second = PlaceCall();
+    ExpectUnharmed(callLoad);
+    EndCall(second);
+    ASSERT_TRUE(m_log->WaitFor(Format(R"(alter call %d set_output soundcard="default")", second)));
+    EXPECT_EQ(m_log->Count(Format(R"(alter call %d set_input port="30000")", second)), 0);
+
+    squatter.reset();
+    const int third = PlaceCall();
+    EXPECT_TRUE(m_log->WaitFor(Format(R"(alter call %d set_input port="30000")", third)));
+    EXPECT_TRUE(CPortListener().WaitForTone(kPitch, kLevel * 0.5 * 0.75));
+    EXPECT_EQ(Quit(), 0);
+}
 
 /// A fault of the data folders, which lasts from `begin` to `end`.
 struct Refusal {

@@ -71,10 +71,9 @@ std::optional<std::string> InstallPackageContent(CSkypeSession& session, const s
         return std::nullopt;
 
     // In a folder of its own, since the work folder may hold the model in use under the same name.
-    const std::string workFolder = GetTempWorkFolder() + NewGuidString();
-    CreateFolders(workFolder);
+    const CWorkFolder workFolder;
     std::optional<std::string> installed;
-    if (const std::optional<std::string> file = UnpackPackage(package, workFolder)) {
+    if (const std::optional<std::string> file = UnpackPackage(package, workFolder.Path())) {
         const bool isModel = KindOfFileName(*file) == ContentKind::Model;
         const std::string destination =
             JoinPath(isModel ? session.m_strMyAvatarFolder : session.m_strMyEmotionFolder, FileNameOf(*file));
@@ -83,6 +82,5 @@ std::optional<std::string> InstallPackageContent(CSkypeSession& session, const s
         if (installed && isModel)
             session.m_contentIndex.AddContentFile(destination);
     }
-    RemoveTree(workFolder);
     return installed;
 }

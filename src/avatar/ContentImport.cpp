@@ -27,8 +27,9 @@ std::string BaseNameOf(const std::string& path)
 
 bool ImportUnderNewId(const std::string& source, const std::string& folder, CContentIndex& index)
 {
-    const std::string converted = JoinPath(folder, "_export.vvm");
-    const std::string identified = JoinPath(folder, "_temp_.vvm");
+    const CWorkFolder work;
+    const std::string converted = work.Path("_export.vvm");
+    const std::string identified = work.Path("_temp_.vvm");
     std::string id;
     const auto target = [&] { return JoinPath(folder, id + ".vvm"); };
 
@@ -36,8 +37,6 @@ bool ImportUnderNewId(const std::string& source, const std::string& folder, CCon
         ConvertModelForImport(source, converted, kModelQuality, kModelWidth, kModelHeight, 0) &&
         AvatarModel::Load(converted) && CContentIndex::AssignNewContentId(converted, &id, identified) &&
         CContentIndex::SetStringRecord(identified, kDisplayNameTag, BaseNameOf(source), true, target());
-    RemoveFile(converted);
-    RemoveFile(identified);
     if (imported)
         index.AddContentFile(target());
     return imported;

@@ -48,6 +48,21 @@ std::string GetTempWorkFolder()
     return folder;
 }
 
+CWorkFolder::CWorkFolder() : m_strPath(GetTempWorkFolder() + NewGuidString())
+{
+    CreateFolders(m_strPath);
+}
+
+CWorkFolder::~CWorkFolder()
+{
+    RemoveTree(m_strPath);
+}
+
+std::string CWorkFolder::Path(const std::string& name) const
+{
+    return name.empty() ? m_strPath : JoinPath(m_strPath, name);
+}
+
 std::string GetDefaultAvatarFolder()
 {
     return GetProgramFile("vvm");

@@ -12,6 +12,21 @@ std::string GetProgramFile(const std::string& name);
 /// Created on demand; with its trailing "/".
 std::string GetTempWorkFolder();
 
+/// A folder of its own in the temporary work folder, which goes away with the object: what is made in steps is made
+/// there, so that the folder where it belongs only ever holds it whole.
+class CWorkFolder {
+public:
+    CWorkFolder();
+    CWorkFolder(const CWorkFolder&) = delete;
+    ~CWorkFolder();
+
+    /// Without a name, the folder itself.
+    std::string Path(const std::string& name = "") const;
+
+private:
+    std::string m_strPath;
+};
+
 /// These have no trailing "/". The models and the scripts that come with the program:
 std::string GetDefaultAvatarFolder();
 std::string GetDefaultEmotionFolder();

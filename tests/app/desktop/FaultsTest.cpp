@@ -11,6 +11,7 @@
 #include "platform/sockets/AsyncSocket.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/MessageBox.h"
+#include "support/AuthoringProduct.h"
 #include "support/Cameras.h"
 #include "support/ProgramTest.h"
 #include "support/Sound.h"
@@ -420,6 +421,25 @@ TEST_F(FaultsTest, AnEndInTheMiddleOfAWriteLeavesEveryFileWhole)
         EXPECT_THAT(DraftSizes(), testing::Contains(write.room));
         ExpectStoreWhole();
     }
+    StartAttached();
+}
+
+TEST_F(FaultsTest, AnEndInTheMiddleOfAnImportLeavesTheUsersOwnModelsWhole)
+{
+    constexpr int kAdd = 1032, kImport = 137, kImportOk = 1078;
+    const CAuthoringProduct product;
+    WriteSettings({"MoreVvmContentLastTabID=1"}); // the user's own
+    StartAttached();
+    m_ui.Click({IDD_AVATAR_PAGE, IDC_MORE_AVATARS});
+    m_ui.Click({kMore, kAdd});
+    m_ui.Click(
+        UiQuery("my.face").Where([](const UiElement& e) { return e.kind == "item" && e.parents.front() == kImport; }));
+    // Room for the converter to begin its model.
+    SetRoom(*m_program, 20000);
+    m_ui.Click({kImport, kImportOk});
+    EXPECT_EQ(AwaitExit(), 128 + SIGXFSZ);
+    EXPECT_THAT(ListFiles(UserFolder() + "MyAvatar"), testing::IsEmpty());
+    ExpectStoreWhole();
     StartAttached();
 }
 

@@ -31,6 +31,8 @@ namespace {
 
 constexpr double kPitch = 440;
 constexpr double kLevel = 16000;
+/// What the call hears of it until a slider is moved.
+constexpr double kStartLevel = kLevel * 0.5 * 0.75;
 /// Long enough to tell a program that idles from one that spins.
 constexpr double kCpuSeconds = 3;
 constexpr int kSettings = 140, kNeverCall = 1052, kSettingsOk = 1059;
@@ -191,7 +193,7 @@ protected:
         }));
         ASSERT_TRUE(WaitUntil([] { return RunCommand({"pactl", "set-default-sink", "speakers"}).has_value(); }));
         m_tone.emplace(Tone(kPitch, kLevel, 200, 48000), 48000);
-        EXPECT_TRUE(CPortListener().WaitForTone(kPitch, kLevel * 0.5 * 0.75));
+        EXPECT_TRUE(CPortListener().WaitForTone(kPitch, kStartLevel));
     }
 
     std::list<CProcess> m_servers;
@@ -239,8 +241,9 @@ TEST_F(FaultsTest, APortThatSomeoneTakesBetweenCallsIsLeftAloneUntilItIsFree)
 {
     const CApplication application("test");
     StartAttached();
-    EndCall(PlaceCall());
+    const int first = PlaceCall();
     const double callLoad = CpuLoad();
+    EndCall(first);
 
     std::optional<CAsyncSocket> squatter(std::in_place);
     ASSERT_TRUE(squatter->Listen(30000, 1));
@@ -253,7 +256,7 @@ TEST_F(FaultsTest, APortThatSomeoneTakesBetweenCallsIsLeftAloneUntilItIsFree)
     squatter.reset();
     const int third = PlaceCall();
     EXPECT_TRUE(m_log->WaitFor(Format(R"(alter call %d set_input port="30000")", third)));
-    EXPECT_TRUE(CPortListener().WaitForTone(kPitch, kLevel * 0.5 * 0.75));
+    EXPECT_TRUE(CPortListener().WaitForTone(kPitch, kStartLevel));
     EXPECT_EQ(Quit(), 0);
 }
 

@@ -245,8 +245,9 @@ TEST_F(FaultsTest, APortThatSomeoneTakesBetweenCallsIsLeftAloneUntilItIsFree)
     const double callLoad = CpuLoad();
     EndCall(first);
 
-    std::optional<CAsyncSocket> squatter(std::in_place);
-    ASSERT_TRUE(squatter->Listen(30000, 1));
+    // Once the program has let it go.
+    std::optional<CAsyncSocket> squatter;
+    ASSERT_TRUE(WaitUntil([&] { return squatter.emplace().Listen(30000, 1); }));
     const int second = PlaceCall();
     ExpectUnharmed(callLoad);
     EndCall(second);

@@ -72,7 +72,9 @@ protected:
         m_ui.Click(name);
         m_ui.Await(name.Where([](auto& found) { return found.active; }));
         RunCommand({"xdotool", "type", "--delay", "5", path});
-        m_ui.Await(name.Where([&](auto& found) { return found.text == path; }));
+        // The dialog may already have gone into the folders of the path, and show only what is left of it.
+        m_ui.Await(name.Where(
+            [&](auto& found) { return path.ends_with(found.text) && found.text.ends_with(FileNameOf(path)); }));
         PressKeys("Return");
     }
 

@@ -17,8 +17,11 @@ extern "C" const char* __asan_default_options()
     return "intercept_tls_get_addr=0:fast_unwind_on_malloc=0";
 }
 
-// ImageMagick's PNM reader forgets a string of its own when it only pings a picture.
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:coders/pnm.so\n";
+    return
+        // ImageMagick's PNM reader forgets a string of its own when it only pings a picture.
+        "leak:coders/pnm.so\n"
+        // Qt's bridge to the accessibility bus now and then leaves a small block of its own behind at the end.
+        "leak:QSpi\n";
 }

@@ -66,12 +66,14 @@ CWebCameraPage::CWebCameraPage(const std::string& title, int iconId, CSkypeSessi
 void CWebCameraPage::DoDataExchange()
 {
     Bind(IDC_PREVIEW, m_btnPreview);
-    Bind(IDC_BRIGHTNESS, m_sliders[kBrightness]);
-    Bind(IDC_CONTRAST, m_sliders[kContrast]);
-    Bind(IDC_SATURATION, m_sliders[kSaturation]);
-    Bind(IDC_RED, m_sliders[kRed]);
-    Bind(IDC_GREEN, m_sliders[kGreen]);
-    Bind(IDC_BLUE, m_sliders[kBlue]);
+    Bind(IDC_RESET, m_btnReset);
+    Bind(IDC_SATURATION, m_sliderSaturation);
+    Bind(IDC_RED, m_sliderRed);
+    Bind(IDC_GREEN, m_sliderGreen);
+    Bind(IDC_BRIGHTNESS, m_sliderBrightness);
+    Bind(IDC_CONTRAST, m_sliderContrast);
+    Bind(IDC_BLUE, m_sliderBlue);
+    Bind(IDC_MIRROR, m_chkMirror);
 }
 
 bool CWebCameraPage::OnInitDialog()
@@ -92,8 +94,9 @@ void CWebCameraPage::StartPage()
         area->SetCursor(Cursor::Hand);
         CRect place = area->GetRectInParent().Inflated(-1, 0);
         ++place.top;
-        m_videoHost.Create(this, place, IDC_VIDEO_HOST);
-        m_videoHost.LetMouseThrough();
+        m_pVideoHost = std::make_unique<CWnd>();
+        m_pVideoHost->Create(this, place, IDC_VIDEO_HOST);
+        m_pVideoHost->LetMouseThrough();
     }
     m_btnPreview.SetImage(CResourceLoader::LoadImage(IDI_PREVIEW, kPreviewIconSize, kPreviewIconSize));
 }
@@ -183,7 +186,7 @@ bool CWebCameraPage::OpenCamera()
     m_graph.ReleaseInterfaces();
     return m_graph.BuildGraph(CCaptureDeviceEnum().BindCaptureFilter(m_strOpenDevice), kFrameRate, kAskedSize.cx,
                               kAskedSize.cy) &&
-           m_graph.RenderPreview(&m_videoHost, &m_sink, true) && m_graph.Run();
+           m_graph.RenderPreview(m_pVideoHost.get(), &m_sink, true) && m_graph.Run();
 }
 
 void CWebCameraPage::CloseCamera()
@@ -193,27 +196,37 @@ void CWebCameraPage::CloseCamera()
     m_graph.ReleaseInterfaces();
 }
 
+std::array<CSliderCtrl*, 6> CWebCameraPage::Sliders()
+{
+    return {&m_sliderSaturation, &m_sliderRed, &m_sliderGreen, &m_sliderBrightness, &m_sliderContrast, &m_sliderBlue};
+}
+
 void CWebCameraPage::InitSliders()
 {
-    for (CSliderCtrl& slider : m_sliders) {
-        slider.SetRange(0, 2 * kSliderMiddle);
-        slider.SetPageSize(kSliderPage);
-        slider.SetPos(kSliderMiddle);
+    for (CSliderCtrl* slider : Sliders()) {
+        slider->SetRange(0, 2 * kSliderMiddle);
+        slider->SetPageSize(kSliderPage);
+        slider->SetPos(kSliderMiddle);
     }
 }
 
 void CWebCameraPage::ApplySliders()
 {
-    const auto shift = [this](Slider slider) { return static_cast<float>(m_sliders[slider].GetPos() - kSliderMiddle); };
-    m_sink.SetColorBalance(shift(kRed), shift(kGreen), shift(kBlue));
-    m_sink.SetColorLevel(shift(kBrightness) / kSliderMiddle, shift(kContrast) / kSliderMiddle,
-                         shift(kSaturation) / kSliderMiddle);
+    m_nRed = m_sliderRed.GetPos() - kSliderMiddle;
+    m_nGreen = m_sliderGreen.GetPos() - kSliderMiddle;
+    m_nBlue = m_sliderBlue.GetPos() - kSliderMiddle;
+    m_nBrightness = m_sliderBrightness.GetPos() - kSliderMiddle;
+    m_nContrast = m_sliderContrast.GetPos() - kSliderMiddle;
+    m_nSaturation = m_sliderSaturation.GetPos() - kSliderMiddle;
+    const auto share = [](int shift) { return static_cast<float>(shift) / kSliderMiddle; };
+    m_sink.SetColorBalance(m_nRed, m_nGreen, m_nBlue);
+    m_sink.SetColorLevel(share(m_nBrightness), share(m_nContrast), share(m_nSaturation));
 }
 
 void CWebCameraPage::EnableControls(bool enable)
 {
-    for (CSliderCtrl& slider : m_sliders)
-        slider.EnableWindow(enable);
-    EnableDlgItem(IDC_MIRROR, enable);
-    EnableDlgItem(IDC_RESET, enable);
+    for (CSliderCtrl* slider : Sliders())
+        slider->EnableWindow(enable);
+    m_chkMirror.EnableWindow(enable);
+    m_btnReset.EnableWindow(enable);
 }

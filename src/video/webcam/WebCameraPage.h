@@ -9,6 +9,7 @@
 #include "video/webcam/GrabberCallback.h"
 
 #include <array>
+#include <memory>
 
 class CWebCameraPage : public CMyPropertyPage {
 public:
@@ -20,8 +21,6 @@ public:
     void UpdateLanguage() override;
 
 private:
-    enum Slider { kBrightness, kContrast, kSaturation, kRed, kGreen, kBlue, kSliderCount };
-
     void DoDataExchange() override;
     bool OnInitDialog() override;
     LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -35,17 +34,34 @@ private:
     bool OpenCamera();
     void CloseCamera();
 
+    std::array<CSliderCtrl*, 6> Sliders();
     void InitSliders();
+    /// Reads the sliders' positions into the colour members, and hands those to the sink.
     void ApplySliders();
     void EnableControls(bool enable);
 
     CSkypeSession* const m_pSession;
+    std::unique_ptr<CWnd> m_pVideoHost; // made by StartPage
     CGrabberCallback m_sink;
-    CWnd m_videoHost;
     CCaptureGraph m_graph; // after the two that it points to
     std::string m_strOpenDevice;
+
+    // Slider positions less the middle.
+    int m_nRed = 0;
+    int m_nGreen = 0;
+    int m_nBlue = 0;
     bool m_bMirror = false;
+    int m_nBrightness = 0;
+    int m_nContrast = 0;
+    int m_nSaturation = 0;
 
     CMyButton m_btnPreview;
-    std::array<CSliderCtrl, kSliderCount> m_sliders;
+    CButton m_btnReset;
+    CSliderCtrl m_sliderSaturation;
+    CSliderCtrl m_sliderRed;
+    CSliderCtrl m_sliderGreen;
+    CSliderCtrl m_sliderBrightness;
+    CSliderCtrl m_sliderContrast;
+    CSliderCtrl m_sliderBlue;
+    CButton m_chkMirror;
 };

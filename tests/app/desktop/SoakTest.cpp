@@ -17,7 +17,6 @@
 namespace {
 
 constexpr double kPitch = 440;
-constexpr int kWarmUpRounds = 2;
 constexpr int kSettings = 140, kSettingsOk = 1059, kLanguageList = 1048, kEnglish = 2, kGerman = 4;
 constexpr int kMediaPage = 190;
 const UiQuery kMediaList{kMediaPage, 1102}, kMediaStop{kMediaPage, 1107};
@@ -137,6 +136,8 @@ TEST_F(SoakTest, DISABLED_CallsStayFlat)
     m_ui.Drop(kMediaList, {m_strVideo});
     m_ui.Await(FileNameOf(m_strVideo));
 
+    // Caches and the allocator's pools fill during the first third; what grows after it is kept for good.
+    const auto warmedUp = std::chrono::steady_clock::now() + m_duration / 3;
     const auto end = std::chrono::steady_clock::now() + m_duration;
     std::optional<Usage> warm;
     int lost = 0;
@@ -146,10 +147,11 @@ TEST_F(SoakTest, DISABLED_CallsStayFlat)
         std::cout << Format("round %d: %.1f MB, %d threads, %d descriptors, %d blocks lost\n", round, now.megabytes,
                             now.threads, now.descriptors, lost)
                   << std::flush;
-        if (round == kWarmUpRounds)
-            warm = now;
-        if (!warm || round == kWarmUpRounds)
+        if (!warm) {
+            if (std::chrono::steady_clock::now() >= warmedUp)
+                warm = now;
             continue;
+        }
         EXPECT_LE(now.megabytes, warm->megabytes + 16) << "round " << round;
         EXPECT_LE(now.threads, warm->threads + 2) << "round " << round;
         EXPECT_LE(now.descriptors, warm->descriptors + 4) << "round " << round;

@@ -58,6 +58,16 @@ protected:
     }
 
     bool IsEnabled(int button) { return m_ui.Await({kMore, button}).enabled; }
+
+    /// Before Start: a favourites folder whose first filling is done, with `count` copies of a shipped file.
+    static void FillFavorites(const std::string& folder, const std::string& shipped, int count)
+    {
+        CreateFolders(UserFolder() + folder);
+        for (int i = 0; i < count; ++i)
+            CopyFile(ProgramFolderPath(shipped),
+                     UserFolder() + folder + "/" + std::to_string(i) + ExtensionOf(shipped));
+        ReplaceFile(UserFolder() + folder + "/set.txt", "1");
+    }
 };
 
 } // namespace
@@ -128,11 +138,8 @@ TEST_F(ContentDialogsTest, AScriptIsPreviewedImportedTwicePlayedAndDeleted)
 
 TEST_F(ContentDialogsTest, FavouritesAreLimitedAndShippedContentCannotBeDeleted)
 {
-    CreateFolders(UserFolder() + "FavorVVM");
+    FillFavorites("FavorVVM", "vvm/Mia.vvm", 9);
     CopyFile(ProgramFolderPath("vvm/Bolt.vvm2"), UserFolder() + "FavorVVM/bolt.vvm2");
-    for (int i = 0; i < 9; ++i)
-        CopyFile(ProgramFolderPath("vvm/Mia.vvm"), UserFolder() + "FavorVVM/" + std::to_string(i) + ".vvm");
-    ReplaceFile(UserFolder() + "FavorVVM/set.txt", "1");
     Open(IDC_MORE_AVATARS);
 
     // The tab is that of the user's own models, but the pane begins with the shipped ones.
@@ -163,10 +170,7 @@ TEST_F(ContentDialogsTest, FavouritesAreLimitedAndShippedContentCannotBeDeleted)
 
 TEST_F(ContentDialogsTest, TwelveScriptsAreTheMostFavourites)
 {
-    CreateFolders(UserFolder() + "FavorVVS");
-    for (int i = 0; i < 11; ++i)
-        CopyFile(ProgramFolderPath("vvs/Kiss.vvs"), UserFolder() + "FavorVVS/" + std::to_string(i) + ".vvs");
-    ReplaceFile(UserFolder() + "FavorVVS/set.txt", "1");
+    FillFavorites("FavorVVS", "vvs/Kiss.vvs", 11);
     Open(IDC_MORE_EMOTIONS);
 
     m_ui.Click(Thumbnail(kMore, "Wink"));

@@ -25,6 +25,8 @@ using Quarters = std::array<Rgb, 4>;
 
 /// What a CTestCamera shows. No turn, mirror or swap of channels leaves it the same.
 constexpr Quarters kTestCameraQuarters = {{{180, 40, 20}, {30, 160, 60}, {20, 70, 170}, {110, 110, 110}}};
+/// What a frame shows of a CColorWindow that fills it.
+constexpr Quarters kColorWindowQuarters = {{{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 0}}};
 
 /// A frame as a reader got it, or any other picture.
 struct CameraFrame {

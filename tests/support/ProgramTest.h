@@ -18,6 +18,11 @@
 
 #include <gmock/gmock.h>
 
+/// The settings dialog and its buttons, and the media sub-page with its list and stop button, which many tests work.
+constexpr int kSettings = 140, kSettingsOk = 1059, kSettingsCancel = 1057;
+constexpr int kMediaPage = 190;
+inline const UiQuery kMediaList{kMediaPage, 1102}, kMediaStop{kMediaPage, 1107};
+
 class CProgramTest : public testing::Test {
 protected:
     static constexpr int kMainWindow = 102;

@@ -24,7 +24,6 @@ CRect Difference(const CameraFrame& a, const CameraFrame& b)
     return bounds;
 }
 
-constexpr int kSettings = 140, kOk = 1059, kCancel = 1057;
 constexpr int kMouseTracking = 1056, kIdleMode = 1097, kFrameRate = 1105;
 
 /// Moves the pointer to the left or right of the screen, at mid height.
@@ -221,7 +220,7 @@ TEST_F(AvatarTest, TheSettingsChangeHowTheAvatarMovesAtOnce)
         m_ui.Click({kMainWindow, IDC_SETTINGS});
         m_ui.ShowTab(kSettings, 2);
         m_ui.Click({kSettings, check});
-        m_ui.Click({kSettings, kOk});
+        m_ui.Click({kSettings, kSettingsOk});
         m_ui.AwaitGone(kSettings);
     };
     StartStill(true);
@@ -250,7 +249,7 @@ TEST_F(AvatarTest, TheFrameRateChangesWhileItsSliderMoves)
             ClickAt({high ? slider.right - 3 : slider.left + 3, slider.Center().y});
         }
         m_ui.Await(UiQuery(kSettings, kFrameRate).Where([&](const UiElement& e) { return e.value == (high ? 5 : 0); }));
-        m_ui.Click({kSettings, kCancel});
+        m_ui.Click({kSettings, kSettingsCancel});
         m_ui.AwaitGone(kSettings);
         int changes = 0;
         CameraFrame last = m_camera->WaitForFrame().value();

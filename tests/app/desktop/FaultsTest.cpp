@@ -35,7 +35,7 @@ constexpr double kLevel = 16000;
 constexpr double kStartLevel = kLevel * 0.5 * 0.75;
 /// Long enough to tell a program that idles from one that spins.
 constexpr double kCpuSeconds = 3;
-constexpr int kSettings = 140, kNeverCall = 1052, kSettingsOk = 1059;
+constexpr int kNeverCall = 1052;
 constexpr int kMore = 138, kToFavourite = 1034, kMoreOk = 1036;
 
 /// The processes of this desktop whose program has this file name.

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int kMediaTab = 131, kSettings = 140, kAbout = 161, kPreview = 184, kMore = 138, kImport = 137;
+constexpr int kMediaTab = 131, kAbout = 161, kPreview = 184, kMore = 138, kImport = 137;
 constexpr int kPreviewButton = 1023, kPreviewClose = 1095, kMoreAdd = 1032, kImportCancel = 1079;
 
 class LanguagesTest : public CProgramTest, public testing::WithParamInterface<int> {

@@ -11,12 +11,11 @@ using testing::HasSubstr;
 
 namespace {
 
-constexpr int kMediaPage = 190;
-const UiQuery kOpen{kMediaPage, 1100}, kType{kMediaPage, 1101}, kList{kMediaPage, 1102}, kLoop{kMediaPage, 1103},
-    kPlay{kMediaPage, 1104}, kSlider{kMediaPage, 1105}, kStop{kMediaPage, 1107};
+const UiQuery kOpen{kMediaPage, 1100}, kType{kMediaPage, 1101}, kLoop{kMediaPage, 1103}, kPlay{kMediaPage, 1104},
+    kSlider{kMediaPage, 1105};
 
 constexpr Rgb kRed = {255, 0, 0}, kBlue = {0, 0, 255}, kBlack = {0, 0, 0};
-constexpr int kSettings = 140, kOk = 1059, kRefreshTime = 1128, kHighQuality = 1131;
+constexpr int kRefreshTime = 1128, kHighQuality = 1131;
 /// Until a slider is moved: half the volume, and half of the mix.
 constexpr double kMediaLevel = kMediaToneAmplitude * 0.5 * 0.5;
 
@@ -51,7 +50,7 @@ protected:
 
     void List(const std::vector<std::string>& paths)
     {
-        m_ui.Drop(kList, paths);
+        m_ui.Drop(kMediaList, paths);
         m_ui.Await(FileNameOf(paths.front()));
     }
 
@@ -125,7 +124,7 @@ TEST_F(MediaSharingTest, VideosOfEveryFormatReachTheCallBesideTheMicrophone)
         EXPECT_TRUE(reader.WaitForFrame(ShowsLetterbox));
         EXPECT_TRUE(HearsTone(*m_port, hertz, kMediaLevel));
         EXPECT_TRUE(HearsTone(*m_port, 440, 6000));
-        m_ui.Click(kStop);
+        m_ui.Click(kMediaStop);
         EXPECT_TRUE(reader.WaitForFrame([](auto& frame) { return !ShowsLetterbox(frame) && !frame.IsBlack(); }));
         EXPECT_TRUE(HearsTone(*m_port, hertz, 0));
     }
@@ -157,7 +156,7 @@ TEST_F(MediaSharingTest, PauseSeekAndTheEndOfAnItem)
     AwaitSelected("b silent.wmv");
     AwaitPosition(1, 50);
     clickSlider(99);
-    AwaitEnabled(kStop, false);
+    AwaitEnabled(kMediaStop, false);
 
     m_ui.Click(kLoop);
     m_ui.Click(kPlay);
@@ -198,7 +197,7 @@ TEST_F(MediaSharingTest, ASlideshowAdvancesAndIsSentAgainAtANewSize)
     EXPECT_TRUE(shows({800, 600}, {0, 220, 800, 380}, kRed));
 
     m_ui.Click(UiQuery("slide.bmp"), Mouse::Left, 2);
-    AwaitEnabled(kStop, false);
+    AwaitEnabled(kMediaStop, false);
     m_ui.Click({kMediaPage, IDC_RESOLUTION});
     m_ui.Click(Text("ID_DESKTOPSHARING_RESOLUTION") + ": 640x480");
     m_ui.Await(UiQuery(kMediaPage, IDC_AUTO).Where([](auto& found) { return !found.checked; }));
@@ -220,7 +219,7 @@ TEST_F(MediaSharingTest, TheListIsFilledByDropsAndTheDialogAndFiltered)
     List({m_folder.Write("b.JPG", ""), m_folder.Write("notes.txt", ""), m_folder.Write("A.gif", "")});
     AwaitEnabled(kPlay, true);
     EXPECT_THAT(Lines(), ElementsAre("A.gif", "b.JPG"));
-    m_ui.Drop(kList, {m_folder.Path("notes.txt")});
+    m_ui.Drop(kMediaList, {m_folder.Path("notes.txt")});
     m_ui.Click(kOpen);
     m_ui.Click("Cancel");
     EXPECT_THAT(filter("ID_VIDEO"), ElementsAre(Text("ID_MEDIASHARING_NOMEDIAFILE_MSG")));
@@ -308,7 +307,7 @@ TEST_F(MediaSharingTest, ASlideTimeChosenInTheSettingsHoldsForTheNextSlideshow)
     m_ui.ShowTab(kSettings, 3);
     EXPECT_EQ(m_ui.Await({kSettings, kRefreshTime}).text, "");
     m_ui.Choose({kSettings, kRefreshTime}, "5");
-    m_ui.Click({kSettings, kOk});
+    m_ui.Click({kSettings, kSettingsOk});
     m_ui.AwaitGone(kSettings);
 
     m_ui.Click(kLoop);
@@ -339,7 +338,7 @@ TEST_F(MediaSharingTest, HighQualityScalingChosenInTheSettingsSmoothsTheNextPict
     m_ui.Click({kMainWindow, IDC_SETTINGS});
     m_ui.ShowTab(kSettings, 3);
     m_ui.Click({kSettings, kHighQuality});
-    m_ui.Click({kSettings, kOk});
+    m_ui.Click({kSettings, kSettingsOk});
     m_ui.AwaitGone(kSettings);
     m_ui.Click(UiQuery("fine.bmp"), Mouse::Left, 2);
     EXPECT_TRUE(shows(true));

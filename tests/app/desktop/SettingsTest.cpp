@@ -7,7 +7,7 @@ using testing::HasSubstr;
 
 namespace {
 
-constexpr int kSettings = 140, kOk = 1059, kCancel = 1057, kAbout = 161, kAboutText = 1074;
+constexpr int kAbout = 161, kAboutText = 1074;
 constexpr int kLanguageList = 1048, kCallAtOnce = 1050, kNeverCall = 1052;
 constexpr int kCameras = 1075, kAskToCamera = 1055, kCallInAvatarMode = 1132;
 constexpr int kMouseTracking = 1056, kIdleMode = 1097, kFrameRate = 1105;
@@ -50,12 +50,12 @@ TEST_F(SettingsTest, EverySettingIsStoredAndSurvivesARestart)
     ShowTab(3);
     m_ui.Choose({kSettings, kRefreshTime}, "15");
     Click(kHighQuality);
-    Close(kOk);
+    Close(kSettingsOk);
 
     // It opens on the tab that was last confirmed, and the session has the values.
     Open();
     EXPECT_EQ(Get(kRefreshTime).text, "15");
-    Close(kCancel);
+    Close(kSettingsCancel);
     PlaceCall();
     m_ui.ShowTab(kMainWindow, 0);
     EXPECT_TRUE(CCameraReader().WaitToShow(kTestCameraQuarters)) << "it does not ask first";
@@ -107,7 +107,7 @@ TEST_F(SettingsTest, ALanguageReachesEveryOpenWindowAtOnceAndEscapeOrCancelUndoe
     Open();
     ChooseGerman();
     shows(kGerman);
-    Close(kCancel);
+    Close(kSettingsCancel);
     shows(kEnglish);
     EXPECT_THAT(ReadFileText(UserFolder() + "pref.ini").value_or(""), testing::Not(HasSubstr("LanguageID")));
 }
@@ -123,7 +123,7 @@ TEST_F(SettingsTest, TheChosenCameraOpensAtOnce)
     Open();
     ShowTab(1);
     m_ui.Choose({kSettings, kCameras}, "Second");
-    Close(kOk);
+    Close(kSettingsOk);
     EXPECT_TRUE(WaitUntil([] { return CameraHasReaders("Second") && !CameraHasReaders("First"); }));
 }
 
@@ -133,7 +133,7 @@ TEST_F(SettingsTest, TheNextCallRequestMeetsTheNewLaunchAction)
     StartAttached();
     Open();
     Click(kCallAtOnce);
-    Close(kOk);
+    Close(kSettingsOk);
     EXPECT_EQ(CProcess({ProgramFolderPath("VV4Skype"), "call,anna"}).Wait(), 0);
     EXPECT_TRUE(m_log->WaitFor("CALL anna")) << "without asking first";
 }

@@ -17,11 +17,7 @@
 namespace {
 
 constexpr double kPitch = 440;
-constexpr int kSettings = 140, kSettingsOk = 1059, kLanguageList = 1048, kEnglish = 2, kGerman = 4;
-constexpr int kMediaPage = 190;
-const UiQuery kMediaList{kMediaPage, 1102}, kMediaStop{kMediaPage, 1107};
-/// The colour window's quarters, as a frame of the whole screen shows them.
-constexpr Quarters kScreenQuarters = {{{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 0}}};
+constexpr int kLanguageList = 1048, kEnglish = 2, kGerman = 4;
 /// 100 ms of the call.
 constexpr size_t kBlock = kCallRate / 10;
 
@@ -97,7 +93,7 @@ protected:
             const CColorWindow screen(CRect{0, 0, 1280, 1024}, CColorWindow::kBare);
             RunCommand({"xdotool", "mousemove", "1", "1"});
             PressKeys("super+c");
-            EXPECT_TRUE(m_reader->WaitToShow(kScreenQuarters));
+            EXPECT_TRUE(m_reader->WaitToShow(kColorWindowQuarters));
             PressKeys("super+s");
             m_ui.Await(kMainWindow);
         }

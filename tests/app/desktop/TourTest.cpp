@@ -11,11 +11,6 @@
 namespace {
 
 constexpr double kMicrophonePitch = 440, kMediaPitch = 1000;
-constexpr int kMediaPage = 190;
-const UiQuery kMediaList{kMediaPage, 1102}, kMediaStop{kMediaPage, 1107};
-
-/// The colour window's quarters, as a frame of the whole screen shows them.
-constexpr Quarters kScreenQuarters = {{{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 0}}};
 
 bool Hears(CListener& listener, double pitch)
 {
@@ -57,7 +52,7 @@ TEST_F(TourTest, OneCallVisitsEverySourceAndTheFarEndFollows)
     std::optional<CColorWindow> window(std::in_place, CRect{0, 0, 1280, 1024}, CColorWindow::kBare);
     RunCommand({"xdotool", "mousemove", "1", "1"});
     PressKeys("super+c");
-    EXPECT_TRUE(reader.WaitToShow(kScreenQuarters));
+    EXPECT_TRUE(reader.WaitToShow(kColorWindowQuarters));
     PressKeys("super+s");
     m_ui.Await(kMainWindow);
     window.reset();

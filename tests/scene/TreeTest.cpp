@@ -44,6 +44,7 @@ std::string Slots(const CNode& node)
 TEST(Node, FillsHolesFirstAndNeverShrinks)
 {
     CNode node;
+    EXPECT_EQ(node.GetChildQuantity(), 0);
     const SmartPointer<CNode> a = AddChild<CNode>(&node, "a");
     EXPECT_EQ(Slots(node), "a-");
     AddChild<CNode>(&node, "b");

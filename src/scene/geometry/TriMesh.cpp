@@ -111,7 +111,7 @@ void CTriMesh::UpdateNormals()
 
 uint32_t CTriMesh::GetMemoryUsed() const
 {
-    return CGeometry::GetMemoryUsed() + 128 + 4 * m_apkUVWMap.size() +
+    return CGeometry::GetMemoryUsed() + 128 + 4 * PtrVectorSize(m_apkUVWMap) +
            ArrayMemoryUsed(m_kTriangleMtlID, m_kSmoothFlag, m_kXYZTriIndex, m_kNormalTriIndex, m_kColorTriIndex,
                            m_kVertexTriIndex, m_kAttributeRanges);
 }

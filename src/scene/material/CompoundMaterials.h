@@ -1,6 +1,7 @@
 // Materials that are made of other materials.
 #pragma once
 
+#include "scene/Present.h"
 #include "scene/material/Material.h"
 
 #include <array>
@@ -30,7 +31,10 @@ public:
     void SetSubMaterial(size_t index, CMaterialBase* material) { m_kSubMaterials[index] = material; }
 
     void Fields(CFieldVisitor& fields) { fields.OwnedList(m_kSubMaterials); }
-    uint32_t GetMemoryUsed() const override { return CMaterial::GetMemoryUsed() + 16 + 4 * m_kSubMaterials.size(); }
+    uint32_t GetMemoryUsed() const override
+    {
+        return CMaterial::GetMemoryUsed() + 16 + 4 * PtrVectorSize(m_kSubMaterials);
+    }
     void WriteHTML(const std::string& folder, HtmlDocument& page) override;
 
     NotCloned<std::vector<SmartPointer<CMaterialBase>>> m_kSubMaterials;

@@ -144,7 +144,7 @@ bool CNode::UpdateEx(const CUpdateFilter& filter, float time)
 
 uint32_t CNode::GetMemoryUsed() const
 {
-    return CSpatial::GetMemoryUsed() + 24 + 4 * m_kChild.size();
+    return CSpatial::GetMemoryUsed() + 24 + 4 * PtrVectorSize(m_kChild);
 }
 
 void CNode::WriteHTML(const std::string& folder, HtmlDocument& page)

@@ -11,7 +11,7 @@ public:
     ~CNode() override;
 
     /// The number of slots, holes included.
-    int GetChildQuantity() const { return m_kChild.size(); }
+    int32_t GetChildQuantity() const { return PtrVectorSize(m_kChild); }
     /// Null for a hole or an index beyond the slots.
     SmartPointer<CSpatial> GetChild(size_t index) const;
     /// Fills the first hole. The child is not taken from a former parent. False for null, as is DetachChild.

@@ -105,7 +105,7 @@ bool CSpatial::UpdateEx(const CUpdateFilter& filter, float time)
 
 uint32_t CSpatial::GetMemoryUsed() const
 {
-    return CObject::GetMemoryUsed() + 156 + 8 * m_kRenderStateList.size();
+    return CObject::GetMemoryUsed() + 156 + 8 * PtrVectorSize(m_kRenderStateList);
 }
 
 void CSpatial::WriteHTML(const std::string& folder, HtmlDocument& page)

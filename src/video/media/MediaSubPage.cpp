@@ -107,8 +107,8 @@ void CMediaSubPage::UpdateControls()
     const bool hasFrameRate = m_transport.GetSelectedKind() != MediaKind::Picture;
     m_btnFrameRate.EnableWindow(hasFrameRate);
     if (hasFrameRate)
-        UpdateFrameRateButton(m_output.level);
-    UpdateResolutionButton(m_output.size);
+        UpdateFrameRateButton(m_nFrameRateLevel);
+    UpdateResolutionButton(m_nSizeIndex);
     ShowLogo();
 }
 
@@ -198,7 +198,7 @@ void CMediaSubPage::OnPlaybackStarting()
     m_bScrolling = false;
     m_bThumbTracking = false;
     if (m_bAuto && AutoByKind()) {
-        SetOutput(m_output.Size(), m_output.FrameRateForSize());
+        SetOutput(OutputSizeOf(m_nSizeIndex), FrameRateForSize(m_nFrameRateLevel, m_nSizeIndex));
         RestartCallVideoOrComplain();
     }
 }

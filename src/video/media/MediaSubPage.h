@@ -101,7 +101,8 @@ private:
     std::vector<std::string> m_arrFileNames; ///< the paths chosen in the open dialog
     bool m_bDroppedList = false;             ///< the list shows dropped files instead
 
-    MediaOutput m_output;
+    SizeIndex m_nSizeIndex = SIZE_320x240;
+    RateLevel m_nFrameRateLevel = RATE_MIDDLE;
     bool m_bAuto = true;
 
     CVideoFramer m_framer;
@@ -112,6 +113,7 @@ private:
     std::atomic<bool> m_bScrolling{false};
     bool m_bThumbTracking = false;
 
+    const std::string m_strLogoPath = LogoPath();
     bool m_bSlideStopped = false; ///< a slide that is still being read will not be shown
     std::mutex m_slideMutex;
     COwnedImage m_imgSlide; ///< guarded by m_slideMutex

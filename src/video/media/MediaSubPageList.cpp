@@ -30,7 +30,7 @@ constexpr FilterLook kFilters[] = {
 void CMediaSubPage::OnSelectFiles()
 {
     SelectFiles();
-    ShowPicture(LogoPath());
+    ShowPicture(m_strLogoPath);
 }
 
 void CMediaSubPage::SelectFiles()

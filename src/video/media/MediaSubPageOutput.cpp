@@ -3,19 +3,21 @@
 #include "session/SkypeSession.h"
 #include "video/media/MediaSubPage.h"
 
+#include <tuple>
+
 void CMediaSubPage::OnResolution()
 {
     const std::optional<SizeIndex> choice = ResolutionMenu();
-    if (!choice || *choice == m_output.size)
+    if (!choice || *choice == m_nSizeIndex)
         return;
-    m_output.size = *choice;
+    m_nSizeIndex = *choice;
     LeaveAuto();
-    SetOutput(m_output.Size(), m_output.FrameRateForSize());
+    SetOutput(OutputSizeOf(m_nSizeIndex), FrameRateForSize(m_nFrameRateLevel, m_nSizeIndex));
     if (m_pOwner->m_bVideoOutputOn) {
         RestartCallVideoOrComplain();
         PostMessage(WM_MEDIA_REFRESHSTILL);
     } else {
-        ShowPicture(LogoPath());
+        ShowPicture(m_strLogoPath);
     }
     UpdateControls();
 }
@@ -23,12 +25,12 @@ void CMediaSubPage::OnResolution()
 void CMediaSubPage::OnFrameRate()
 {
     const std::optional<RateLevel> choice = FrameRateMenu();
-    if (!choice || *choice == m_output.level)
+    if (!choice || *choice == m_nFrameRateLevel)
         return;
-    m_output.level = *choice;
-    m_framer.SetFrameStep(m_output.FrameStep());
+    m_nFrameRateLevel = *choice;
+    m_framer.SetFrameStep(FrameStepFor(m_nFrameRateLevel, m_nSizeIndex));
     LeaveAuto();
-    ZQVirDev_SetOutputFPS(m_output.FrameRateForSize());
+    ZQVirDev_SetOutputFPS(FrameRateForSize(m_nFrameRateLevel, m_nSizeIndex));
     RestartCallVideoOrComplain();
     UpdateControls();
 }
@@ -38,7 +40,8 @@ void CMediaSubPage::OnAuto()
     m_bAuto = m_chkAuto.GetCheck();
     if (m_bAuto) {
         AutoByKind();
-        ZQVirDev_SetOutputSize(m_output.Size().cx, m_output.Size().cy);
+        const CSize size = OutputSizeOf(m_nSizeIndex);
+        ZQVirDev_SetOutputSize(size.cx, size.cy);
         RestartCallVideoOrComplain();
         PostMessage(WM_MEDIA_REFRESHSTILL);
     }
@@ -53,9 +56,10 @@ void CMediaSubPage::LeaveAuto()
 
 bool CMediaSubPage::AutoByKind()
 {
-    const MediaOutput before = std::exchange(m_output, MediaOutput::ForKind(m_transport.GetSelectedKind()));
+    const std::pair before(m_nSizeIndex, m_nFrameRateLevel);
+    std::tie(m_nSizeIndex, m_nFrameRateLevel) = AutoOutputFor(m_transport.GetSelectedKind());
     UpdateControls();
-    return m_output != before;
+    return std::pair(m_nSizeIndex, m_nFrameRateLevel) != before;
 }
 
 void CMediaSubPage::RestartCallVideoOrComplain()

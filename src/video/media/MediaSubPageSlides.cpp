@@ -39,7 +39,7 @@ void CMediaSubPage::ShowPicture(const std::string& path, CSize size)
 void CMediaSubPage::ShowLogo()
 {
     if (m_transport.IsStopped() && m_transport.GetPlayingKind() != MediaKind::Picture)
-        ShowPicture(LogoPath());
+        ShowPicture(m_strLogoPath);
 }
 
 void CMediaSubPage::StartSlide(const std::string& path)
@@ -71,9 +71,9 @@ COwnedImage CMediaSubPage::SendSlide()
     const std::scoped_lock lock(m_slideMutex);
     if (!ImageIsValid(&m_imgSlide))
         return {};
-    COwnedImage slide = Fitted(m_imgSlide, m_output.Size(), m_pOwner->m_bHighQualityImage);
+    COwnedImage slide = Fitted(m_imgSlide, OutputSizeOf(m_nSizeIndex), m_pOwner->m_bHighQualityImage);
     COwnedImage canvas;
-    if (!ImageConvert(&slide, IMAGE_BGR24) || !CenterOnCanvas(slide, m_output.Size(), canvas))
+    if (!ImageConvert(&slide, IMAGE_BGR24) || !CenterOnCanvas(slide, OutputSizeOf(m_nSizeIndex), canvas))
         return {};
     if (m_pOwner->m_bVideoOutputOn)
         ZQVirDev_SubmitFrame(&canvas, false);

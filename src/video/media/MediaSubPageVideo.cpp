@@ -89,7 +89,7 @@ void CMediaSubPage::StopVideo()
     m_pVideoControl->ZQVC_DoStopVideo();
     m_framer.MoveTo(0);
     SetFocus();
-    ShowPicture(LogoPath());
+    ShowPicture(m_strLogoPath);
 }
 
 void CMediaSubPage::OnVideoFrame(double time, const uint8_t* pixels, long bytes)

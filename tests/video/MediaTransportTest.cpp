@@ -17,7 +17,7 @@ public:
             if (step == "|")
                 m_strLog.clear();
             else if (step == "play")
-                transport.PlayPause();
+                transport.OnPlayPause();
             else if (step == "stop")
                 transport.OnStop();
             else if (step == "loop")

@@ -160,7 +160,7 @@ void CMediaSubPage::OnCommand(int id, int code)
     case IDC_STOP:
         return m_transport.OnStop();
     case IDC_PLAY:
-        return m_transport.PlayPause();
+        return m_transport.OnPlayPause();
     case IDC_LOOP:
         return m_transport.OnLoop();
     default:

@@ -38,7 +38,7 @@ void CMediaTransport::OnListDblClk()
 {
     if (!HasCurrentItem())
         return;
-    OnStop();
+    CheckPlayingItem();
     PlayPause();
     m_bPlayOneOnly = true;
 }

@@ -63,7 +63,7 @@ public:
     /// Takes the list's selection as the item to play. A file of no known kind is played as the one before it.
     void SelectCurrentItem();
 
-    void PlayPause();
+    void OnPlayPause() { PlayPause(); }
     /// Plays the current item from its start, and nothing after it.
     void OnListDblClk();
     void OnStop();
@@ -76,6 +76,9 @@ public:
     void StartPlayback();
 
 private:
+    void PlayPause();
+    /// Stops what plays, so that the current item starts afresh.
+    void CheckPlayingItem() { OnStop(); }
     void OpenItem();
     void StopPlayback();
 

@@ -17,13 +17,18 @@ namespace {
 
 constexpr int kPumpPollMs = 5;
 
-/// Delivers the posts, and shows each key to PreTranslateMessage before the widget with the focus gets it.
+/// Delivers the posts, shows each key to PreTranslateMessage before the widget with the focus gets it, and hands the
+/// keyboard on to the dialog that a window waits for.
 class CReceiver : public QObject {
 protected:
     void customEvent(QEvent*) override { CDispatch::DeliverNextPost(); }
 
     bool eventFilter(QObject* object, QEvent* event) override
     {
+        // A click on a window below a modal dialog gives it the keyboard, which it could not use.
+        if (event->type() == QEvent::WindowActivate && object->isWidgetType())
+            if (QWidget* dialog = CModalScope::DialogAbove(static_cast<QWidget*>(object)))
+                QTimer::singleShot(0, dialog, [dialog] { dialog->activateWindow(); });
         if (event->type() != QEvent::KeyPress || QApplication::activePopupWidget())
             return false;
         QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();

@@ -51,6 +51,17 @@ bool CModalScope::Blocks(const QWidget* window)
     return modal && modal->parentWidget() == window;
 }
 
+QWidget* CModalScope::DialogAbove(const QWidget* window)
+{
+    QWidget* modal = g_modalScopes.empty() ? nullptr : g_modalScopes.back()->m_pWindow.data();
+    if (!modal || modal == window || modal->windowType() == Qt::Popup)
+        return nullptr;
+    for (const QWidget* owner = modal->parentWidget(); owner; owner = owner->parentWidget())
+        if (owner == window)
+            return modal;
+    return nullptr;
+}
+
 void PostAfterModalLoops(HWND window, UINT message)
 {
     PostTask(window, [=] {

@@ -38,6 +38,8 @@ public:
     static bool CancelInside(const QWidget* window);
     /// Whether the innermost loop is that of a window which this top-level window owns.
     static bool Blocks(const QWidget* window);
+    /// The window of the innermost loop when it is a dialog that `window` owns, directly or through other windows.
+    static QWidget* DialogAbove(const QWidget* window);
 
 private:
     QPointer<QWidget> m_pWindow;

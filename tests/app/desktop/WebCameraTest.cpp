@@ -91,6 +91,18 @@ TEST_F(WebCamera, WithoutOneSaysSoAndDisablesTheControlsUntilThereIsOne)
     EXPECT_TRUE(CCameraReader().WaitToShow(Mirrored(kTestCameraQuarters)));
 }
 
+TEST_F(WebCamera, ItsMessageKeepsTheKeyboardWhenTheWindowBelowIsClicked)
+{
+    StartAttached();
+    ChooseWebCamera();
+    const UiQuery box = UiQuery::OfKind("QMessageBox");
+    m_ui.Await(box);
+    const CRect window = m_ui.Await(kMainWindow).rect;
+    ClickAt({window.left + 10, window.bottom - 10});
+    m_ui.Press(box, "Return");
+    m_ui.AwaitGone(box);
+}
+
 TEST_F(WebCamera, ThatVanishesInUseOpensAgainWhenItIsBack)
 {
     std::optional<CTestCamera> camera(std::in_place);

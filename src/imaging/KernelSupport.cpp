@@ -6,12 +6,18 @@
 
 namespace {
 
-// Clips one axis. The sums are wide because callers may pass any position.
-bool ClipAxis(int& to, int toSize, int& from, int fromSize, int& length)
+/// How far a transfer starts before the first column or row of either record, along one axis.
+int64_t Overhang(int to, int from)
+{
+    return std::max({int64_t{0}, -int64_t{to}, -int64_t{from}});
+}
+
+/// Moves one axis in by `skipped`, and cuts it to both records. The sums are wide because callers may pass any
+/// position.
+bool ClipAxis(int& to, int toSize, int& from, int fromSize, int& length, int64_t skipped)
 {
     if (to >= toSize || from >= fromSize)
         return false;
-    const int64_t skipped = std::max({int64_t{0}, -int64_t{to}, -int64_t{from}});
     const int64_t clipped = std::min({length - skipped, toSize - (to + skipped), fromSize - (from + skipped)});
     if (clipped < 0)
         return false;
@@ -77,9 +83,11 @@ ImageRecord* ImageEditTarget(ImageRecord* src, ImageRecord* dst)
 
 std::optional<ImageTransfer> ClipTransfer(const ImageRecord& dst, const ImageRecord& src, const ImageTransfer& transfer)
 {
+    // The left and the top edge are clipped in both records together.
+    const int64_t ox = Overhang(transfer.dx, transfer.sx), oy = Overhang(transfer.dy, transfer.sy);
     ImageTransfer clipped = transfer;
-    if (ClipAxis(clipped.dx, dst.width, clipped.sx, src.width, clipped.width) &&
-        ClipAxis(clipped.dy, dst.height, clipped.sy, src.height, clipped.height))
+    if (ClipAxis(clipped.dx, dst.width, clipped.sx, src.width, clipped.width, ox) &&
+        ClipAxis(clipped.dy, dst.height, clipped.sy, src.height, clipped.height, oy))
         return clipped;
     return std::nullopt;
 }

@@ -39,12 +39,15 @@ std::unique_ptr<CZQFMWnd> CAvatarPage::CreateBrowser(int areaId, const CZQFMInfo
         return nullptr;
     auto browser =
         std::make_unique<CZQFMWnd>(this, area->GetRectInParent().Inflated(-kBrowserInset, -kBrowserInset), false);
+    browser->SetRenamable(false, false);
     browser->RegisterReceiveMsgWnd(GetSafeHwnd());
     browser->SetInitialData(info);
     browser->SetILStringDisplayMode(ZQFMLabel::None);
     browser->SetFilter(filter);
     browser->SortThumbnail(ZQFMSortBy::Time, false);
+    browser->EnableMultiSelection(false);
     browser->EnableTips(true);
+    browser->SetEnableHotKey(false);
     browser->HideScrollBars();
     return browser;
 }

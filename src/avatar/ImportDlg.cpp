@@ -78,6 +78,9 @@ void CImportDlg::CreatePane()
     m_pPane->SetInitialData(look);
     m_pPane->SetCommInterface(this);
     m_pPane->SetFilter(m_bScripts ? kScriptFilter : kModelFilter);
+    m_pPane->SetEnableHotKey(false);
+    m_pPane->SetRenamable(false, false);
+    m_pPane->EnableMultiSelection(false);
     m_pPane->EnableTips(true);
     m_pPane->SetDisplayMode(m_bScripts ? ZQFMDisplayMode::List : ZQFMDisplayMode::Icons);
     m_pPane->SetILStringDisplayMode(m_bScripts ? ZQFMLabel::FileName : ZQFMLabel::None);

@@ -169,7 +169,10 @@ std::unique_ptr<CZQFMWnd> CMoreContentDlg::CreatePane(CWnd& parent, const CRect&
     auto pane = std::make_unique<CZQFMWnd>(&parent, rect, false);
     pane->SetInitialData(look);
     pane->SetCommInterface(this);
+    pane->EnableMultiSelection(false);
     pane->EnableTips(true);
+    pane->SetEnableHotKey(false);
+    pane->SetRenamable(false, false);
     pane->SetFilter(m_mode.filter);
     return pane;
 }

@@ -7,6 +7,7 @@
 
 #include <QDateTime>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -44,10 +45,17 @@ public:
     CItem(const CThumbnailList& list, const std::string& path)
         : m_list(list), m_strPath(path), m_llTime(QFileInfo(ToQt(path)).lastModified().toSecsSinceEpoch())
     {
+        setFlags(flags() | Qt::ItemIsEditable);
         setText(QFileInfo(ToQt(path)).completeBaseName());
     }
 
     const std::string& Path() const { return m_strPath; }
+
+    void Move(const std::string& path)
+    {
+        m_strPath = path;
+        setText(QFileInfo(ToQt(path)).completeBaseName());
+    }
 
     QString Tip()
     {
@@ -104,6 +112,18 @@ public:
         painter->restore();
     }
 
+    void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& cell, const QModelIndex&) const override
+    {
+        const int height = editor->sizeHint().height();
+        editor->setGeometry(cell.rect.left(), cell.rect.bottom() + 1 - height, cell.rect.width(), height);
+    }
+
+    void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const override
+    {
+        if (const auto* field = qobject_cast<QLineEdit*>(editor))
+            m_list.Rename(*m_list.ItemAt(index.row()), field->text());
+    }
+
 private:
     CThumbnailList& m_list;
 };
@@ -115,6 +135,7 @@ CThumbnailList::CThumbnailList(Events events) : m_events(std::move(events))
     setWrapping(true);
     setResizeMode(Adjust);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setEditTriggers(NoEditTriggers);
     viewport()->setAttribute(Qt::WA_Hover);
     connect(this, &QListWidget::itemSelectionChanged, this, [this] { m_events.selected(SelectedFile()); });
 }
@@ -124,6 +145,18 @@ void CThumbnailList::SetLook(const CZQFMInfo& info)
     m_info = info;
     setStyleSheet("QListWidget { border: none; background: " + ToQtColor(info.GetFileColor()).name() + "; }");
     LayOutCells();
+}
+
+void CThumbnailList::EnableMultiSelection(bool enable)
+{
+    setSelectionMode(enable ? ExtendedSelection : SingleSelection);
+    if (!enable)
+        Select(SelectedFile());
+}
+
+void CThumbnailList::SetRenamable(bool enable)
+{
+    setEditTriggers(enable ? EditKeyPressed : NoEditTriggers);
 }
 
 void CThumbnailList::SetLabel(ZQFMLabel label)
@@ -203,6 +236,18 @@ CThumbnailList::CItem* CThumbnailList::ItemAt(int row) const
     return static_cast<CItem*>(item(row));
 }
 
+void CThumbnailList::Rename(CItem& item, const QString& name)
+{
+    const QString suffix = QFileInfo(ToQt(item.Path())).suffix();
+    const std::string fileName = (suffix.isEmpty() ? name : name + "." + suffix).toStdString();
+    const std::string path = FolderOf(item.Path()) + fileName;
+    if (!name.isEmpty() && IsPlainFileName(fileName) && RenameFile(item.Path(), path)) {
+        item.Move(path);
+        sortItems();
+        scrollToItem(&item);
+    }
+}
+
 void CThumbnailList::SetFiles(const std::vector<std::string>& paths)
 {
     const QSignalBlocker silence(this);
@@ -229,8 +274,17 @@ std::vector<std::string> CThumbnailList::Files() const
 
 std::string CThumbnailList::SelectedFile() const
 {
-    const QModelIndexList selection = selectedIndexes();
-    return selection.empty() ? "" : ItemAt(selection.front().row())->Path();
+    const std::vector<std::string> paths = SelectedFiles();
+    return paths.empty() ? "" : paths.front();
+}
+
+std::vector<std::string> CThumbnailList::SelectedFiles() const
+{
+    std::vector<std::string> paths;
+    for (int row = 0; row < count(); ++row)
+        if (ItemAt(row)->isSelected())
+            paths.push_back(ItemAt(row)->Path());
+    return paths;
 }
 
 void CThumbnailList::Select(const std::string& path)
@@ -274,6 +328,10 @@ void CThumbnailList::mouseDoubleClickEvent(QMouseEvent* event)
 
 void CThumbnailList::keyPressEvent(QKeyEvent* event)
 {
+    // Without its shortcuts, the list still moves and activates.
+    const bool typed = !event->text().isEmpty() && event->text().front().isPrint();
+    if (!m_bHotKeys && event->key() != Qt::Key_Space && (typed || event->matches(QKeySequence::SelectAll)))
+        return event->ignore();
     if (event->key() != Qt::Key_Space)
         return QListWidget::keyPressEvent(event);
     setCurrentRow(currentRow(), QItemSelectionModel::ClearAndSelect);

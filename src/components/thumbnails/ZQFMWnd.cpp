@@ -81,6 +81,24 @@ void CZQFMWnd::HideScrollBars()
     }
 }
 
+void CZQFMWnd::EnableMultiSelection(bool enable)
+{
+    if (m_pList)
+        m_pList->EnableMultiSelection(enable);
+}
+
+void CZQFMWnd::SetEnableHotKey(bool enable)
+{
+    if (m_pList)
+        m_pList->EnableHotKeys(enable);
+}
+
+void CZQFMWnd::SetRenamable(bool files, bool)
+{
+    if (m_pList)
+        m_pList->SetRenamable(files);
+}
+
 void CZQFMWnd::RegisterReceiveMsgWnd(HWND window)
 {
     m_hReceiver = window;
@@ -149,6 +167,11 @@ std::vector<std::string> CZQFMWnd::GetFiles() const
 std::string CZQFMWnd::GetFileName() const
 {
     return m_pList ? m_pList->SelectedFile() : "";
+}
+
+std::vector<std::string> CZQFMWnd::GetSelectedFiles() const
+{
+    return m_pList ? m_pList->SelectedFiles() : std::vector<std::string>();
 }
 
 void CZQFMWnd::SetCurrentSelection(const std::string& path)

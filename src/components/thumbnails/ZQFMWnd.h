@@ -1,7 +1,7 @@
 // The thumbnail browser: the files of some folders as pictures, with an optional folder tree beside them.
 //
-// One file is selected at a time, by the mouse or the arrow keys, and a double click or the space bar activates it.
-// The browser never changes a file, and reads its folders only when it is told to.
+// A file is selected by the mouse or the arrow keys, and a double click or the space bar activates it. The browser
+// changes no file unless it is renamable, and reads its folders only when it is told to.
 #pragma once
 
 #include "components/thumbnails/ZQFMInfo.h"
@@ -48,6 +48,14 @@ public:
     void EnableTips(bool enable);
     /// The wheel and the keys still scroll.
     void HideScrollBars();
+    /// With it, Ctrl and Shift add files to the selection; without it, as at first, one file is selected at a time.
+    void EnableMultiSelection(bool enable);
+    /// The browser's shortcuts, on at first: typing goes to the file whose name begins so, and Ctrl+A selects all.
+    /// Moving and activating work either way.
+    void SetEnableHotKey(bool enable);
+    /// Whether F2 lets the user type another name for the current file, which keeps its extension. Off at first. The
+    /// tree's folders are never renamed, and so `folders` changes nothing.
+    void SetRenamable(bool files, bool folders);
 
     void SetCommInterface(CZQFMCommInterface* listener) { m_pListener = listener; }
     /// Makes the browser a palette: one click or Enter activates too, and sends this window WM_FM_FILEPICKED with the
@@ -74,8 +82,9 @@ public:
 
     /// The paths of the files, in the order shown.
     std::vector<std::string> GetFiles() const;
-    /// The path of the selected file.
+    /// The path of the selected file, or of the first one shown.
     std::string GetFileName() const;
+    std::vector<std::string> GetSelectedFiles() const;
     /// A path that is not shown, such as the empty one, clears the selection.
     void SetCurrentSelection(const std::string& path);
     void SelectFirstImage();

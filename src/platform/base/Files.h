@@ -39,6 +39,8 @@ std::vector<std::string> ListFolders(const std::string& folder);
 /// Creates the folder with its parents. True when it exists afterwards.
 bool CreateFolders(const std::string& path);
 bool RemoveFile(const std::string& path);
+/// Gives a file or a folder another path, and never takes the place of what is there.
+bool RenameFile(const std::string& from, const std::string& to);
 void RemoveTree(const std::string& path);
 
 /// Nothing when the path is not a regular file or cannot be read to its end.

@@ -171,3 +171,39 @@ TEST_F(Browser, TreeShowsTheFoldersBelowItsRoot)
     EXPECT_EQ(Names(), "other.a ");
     EXPECT_THAT(m_owner.m_events, ElementsAre("folder", "folder", "folder"));
 }
+
+TEST_F(Browser, SelectsManyAndRenamesOnlyWhileItMay)
+{
+    OpenAndAwaitPictures();
+    m_browser->EnableMultiSelection(true);
+    m_browser->SetRenamable(true, false);
+    PointAt(0, 0);
+    After("click 1", "select 1.a");
+    PointAt(1, 0);
+    After("keydown ctrl click 1 keyup ctrl", "select 1.a");
+    EXPECT_THAT(m_browser->GetSelectedFiles(), ElementsAre(m_folder.Path("1.a"), m_folder.Path("2.a")));
+
+    // F2 renames the current file. No name, one that leads out of the folder and one that another file has are
+    // refused; the last name is taken.
+    for (const char* name : {"key BackSpace", "type sub/0", "type 1", "type 0"}) {
+        RunCommand(Split(std::string("xdotool key F2 ctrl+a ") + name, ' '));
+        RunCommand({"xdotool", "key", "Return"});
+    }
+    EXPECT_TRUE(Await([&] { return FileExists(m_folder.Path("0.a")); }));
+    EXPECT_EQ(Names(), "0.a 1.a 3.a 4.a 5.a 6.a 7.a 8.a 9.a x.a ");
+    EXPECT_EQ(ListFiles(m_folder.Path()).size(), 10u);
+
+    // Switched off, as its owners have it: one file at a time, no name typed in, and no letter that finds a file.
+    m_browser->EnableMultiSelection(false);
+    m_browser->SetRenamable(false, false);
+    m_browser->SetEnableHotKey(false);
+    EXPECT_THAT(m_browser->GetSelectedFiles(), ElementsAre(m_folder.Path("0.a")));
+    PointAt(0, 0);
+    After("click 1", "select 0.a");
+    PointAt(1, 0);
+    After("keydown ctrl click 1 keyup ctrl", "select 1.a");
+    EXPECT_THAT(m_browser->GetSelectedFiles(), ElementsAre(m_folder.Path("1.a")));
+    RunCommand({"xdotool", "key", "F2", "type", "x"});
+    EXPECT_THAT(After("key space", "activate 1.a"), ElementsAre("activate 1.a"));
+    EXPECT_TRUE(FileExists(m_folder.Path("1.a")));
+}

@@ -180,9 +180,9 @@ private:
 
     MusicState m_nMusicState = MusicState::Stopped;
     std::vector<std::string> m_musicFiles;
-    size_t m_nMusicIndex = 0; ///< of the file to load next
+    std::string m_strMusicFolder; ///< of the files chosen or dropped last
+    size_t m_nMusicIndex = 0;     ///< of the file to load next
     std::atomic<uint32_t> m_dwMusicFormat = 0;
-    std::atomic<bool> m_bMusicStopped = false; ///< drops the control's sound
     std::unique_ptr<CQXMusicCtrl> m_pMusicCtrl;
 
     CIcon m_hIconBig;

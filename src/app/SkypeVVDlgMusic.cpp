@@ -11,6 +11,9 @@ constexpr char kFolderSetting[] = "MusicFolderDir";
 constexpr char kFileFilter[] = "Audio Files |*.mp3;*.wav;*.wma|";
 constexpr int kRewindPauseMs = 100;
 
+/// Drops the music control's sound while the music stands. The main thread writes it, and the control's reads it.
+std::atomic<bool> g_bMusicStopped = false;
+
 bool IsMp3(const std::string& path)
 {
     return EndsWithNoCase(path, ".mp3");
@@ -69,7 +72,8 @@ void CSkypeVVDlg::OnMusicFilesDropped(HDROP drop)
 
 void CSkypeVVDlg::BeginMusicList()
 {
-    m_session.m_profile.WriteProfileString(kFolderSetting, GetParentFolder(m_musicFiles.back()));
+    m_strMusicFolder = GetParentFolder(m_musicFiles.back());
+    m_session.m_profile.WriteProfileString(kFolderSetting, m_strMusicFolder);
     m_nMusicIndex = 0;
     if (LoadMusicFile())
         m_musicPlayButton.EnableWindow();
@@ -118,7 +122,7 @@ void CSkypeVVDlg::OnMusicPlayPause()
 
 void CSkypeVVDlg::PlayMusic()
 {
-    m_bMusicStopped = false;
+    g_bMusicStopped = false;
     if (m_pMusicCtrl)
         m_pMusicCtrl->Play();
 }
@@ -141,7 +145,7 @@ void CSkypeVVDlg::RewindMusic()
 {
     if (!m_pMusicCtrl || m_musicFiles.empty())
         return;
-    m_bMusicStopped = true;
+    g_bMusicStopped = true;
     m_pMusicCtrl->Stop();
     if (IsMp3(m_musicFiles[std::max<size_t>(m_nMusicIndex, 1) - 1]))
         m_pMusicCtrl->SetPosition(CQXMusicCtrl::kRewind);
@@ -173,6 +177,6 @@ void CSkypeVVDlg::SetMusicState(MusicState state)
 
 void CSkypeVVDlg::OnAudioBuffer(double, const uint8_t* data, long bytes)
 {
-    if (!m_bMusicStopped && data)
+    if (!g_bMusicStopped && data)
         SendSharedSound(m_session.m_bridge, m_session.m_iMediaChannel, m_dwMusicFormat, {data, size_t(bytes)});
 }

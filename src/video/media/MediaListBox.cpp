@@ -26,11 +26,6 @@ int CMediaListBox::FillList(const std::vector<std::string>& paths, TypeFilter fi
     return GetItemCount();
 }
 
-std::string CMediaListBox::GetDropFolder() const
-{
-    return m_listDropped.empty() ? "" : GetParentFolder(m_listDropped.back());
-}
-
 void CMediaListBox::ShowPlaceholder(const std::string& text)
 {
     FillList({}, TypeFilter::All);
@@ -51,6 +46,7 @@ void CMediaListBox::OnDropFiles(HDROP drop)
     if (paths.empty())
         return;
     m_listDropped = std::move(paths);
+    m_strDropFolder = GetParentFolder(m_listDropped.back());
     FillDropped(TypeFilter::All);
     if (m_pNotifyWnd)
         m_pNotifyWnd->PostMessage(WM_MEDIALIST_DROPPED);

@@ -13,7 +13,7 @@ public:
     int FillList(const std::vector<std::string>& paths, TypeFilter filter);
     int FillDropped(TypeFilter filter) { return FillList(m_listDropped, filter); }
     /// The folder of the last media file of the last drop.
-    std::string GetDropFolder() const;
+    const std::string& GetDropFolder() const { return m_strDropFolder; }
     /// Becomes the only line of a list without files.
     void ShowPlaceholder(const std::string& text);
 
@@ -35,5 +35,6 @@ private:
     int m_nPlayingItem = kNoItem;
     CWnd* m_pNotifyWnd = nullptr;
     std::vector<std::string> m_listDropped; ///< paths, in the order of the drop
-    std::vector<std::string> m_paths;       ///< of the lines
+    std::string m_strDropFolder;
+    std::vector<std::string> m_paths; ///< of the lines
 };

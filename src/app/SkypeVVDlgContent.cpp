@@ -80,7 +80,7 @@ void CSkypeVVDlg::OnInstallPackage()
 
     if (!installed) {
         m_session.ShowMessage(GetSafeHwnd(), "ID_MAIN_INSTALLFAIL_MSG");
-        OpenWebPage(IDS_WEB_SUPPORT, m_session.m_iLanguageID);
+        OpenPage(IDS_WEB_SUPPORT);
         return;
     }
     if (!m_session.Confirm(GetSafeHwnd(), "ID_MAIN_INSTALLSUCC_MSG") || !m_session.m_pPlayer)

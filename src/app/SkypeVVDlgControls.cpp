@@ -132,10 +132,18 @@ void CSkypeVVDlg::OnHelpButton()
     const int command = popup->TrackPopupMenu(GetCursorPos(), this);
     if (command == ID_HELP_ABOUT)
         ShowAboutBox();
+    m_szUrl.clear();
     for (const auto& item : kHelpItems) {
         if (item.command == command && item.page != 0)
-            OpenWebPage(item.page, m_session.m_iLanguageID);
+            OpenPage(item.page);
     }
+}
+
+void CSkypeVVDlg::OpenPage(int stringId)
+{
+    m_szUrl = GetWebPageAddress(stringId, m_session.m_iLanguageID);
+    if (!m_szUrl.empty())
+        OpenWithShell(m_szUrl);
 }
 
 void CSkypeVVDlg::OnCallButton()

@@ -145,7 +145,7 @@ void CSkypeVVDlg::OpenGettingStartedOnce()
 {
     if (m_session.m_profile.GetProfileInt("GettingStart", 0) != 0)
         return;
-    OpenWebPage(IDS_WEB_GETTINGSTARTED, m_session.m_iLanguageID);
+    OpenPage(IDS_WEB_GETTINGSTARTED);
     m_session.m_profile.WriteProfileInt("GettingStart", 1);
 }
 

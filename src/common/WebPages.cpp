@@ -4,6 +4,7 @@
 #include "common/Paths.h"
 #include "common/RegistryHelper.h"
 #include "common/ResourceLoader.h"
+#include "platform/base/Text.h"
 
 std::string GetWebServer()
 {
@@ -24,7 +25,7 @@ std::string GetWebPageAddress(int stringId, int languageId)
         return {};
     FormatInPlace(path, languageId);
     const std::string server = GetWebServer();
-    return server.empty() ? GetGuidePath() : server + path;
+    return LimitCharacters(server.empty() ? GetGuidePath() : server + path, kMaxUrlLength);
 }
 
 void OpenWebPage(int stringId, int languageId)

@@ -245,6 +245,7 @@ void CThumbnailList::Rename(CItem& item, const QString& name)
         item.Move(path);
         sortItems();
         scrollToItem(&item);
+        m_events.selected(SelectedFile());
     }
 }
 

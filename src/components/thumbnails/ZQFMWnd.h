@@ -50,11 +50,11 @@ public:
     void HideScrollBars();
     /// With it, Ctrl and Shift add files to the selection; without it, as at first, one file is selected at a time.
     void EnableMultiSelection(bool enable);
-    /// The browser's shortcuts, on at first: typing goes to the file whose name begins so, and Ctrl+A selects all.
-    /// Moving and activating work either way.
+    /// The browser's shortcuts, on at first: typing goes to the file whose name begins so, and Ctrl+A selects all
+    /// files where many may be selected. Moving and activating work either way.
     void SetEnableHotKey(bool enable);
-    /// Whether F2 lets the user type another name for the current file, which keeps its extension. Off at first. The
-    /// tree's folders are never renamed, and so `folders` changes nothing.
+    /// Whether F2 lets the user type another name for the current file, which keeps its extension; the selection is
+    /// reported again after it. Off at first. The tree's folders are never renamed, and so `folders` changes nothing.
     void SetRenamable(bool files, bool folders);
 
     void SetCommInterface(CZQFMCommInterface* listener) { m_pListener = listener; }
@@ -82,7 +82,7 @@ public:
 
     /// The paths of the files, in the order shown.
     std::vector<std::string> GetFiles() const;
-    /// The path of the selected file, or of the first one shown.
+    /// The path of the selected file: of the first one shown, when there are several.
     std::string GetFileName() const;
     std::vector<std::string> GetSelectedFiles() const;
     /// A path that is not shown, such as the empty one, clears the selection.

@@ -192,6 +192,8 @@ TEST_F(Browser, SelectsManyAndRenamesOnlyWhileItMay)
     EXPECT_TRUE(Await([&] { return FileExists(m_folder.Path("0.a")); }));
     EXPECT_EQ(Names(), "0.a 1.a 3.a 4.a 5.a 6.a 7.a 8.a 9.a x.a ");
     EXPECT_EQ(ListFiles(m_folder.Path()).size(), 10u);
+    EXPECT_EQ(m_owner.m_events.back(), "select 0.a");
+    m_owner.m_events.clear();
 
     // Switched off, as its owners have it: one file at a time, no name typed in, and no letter that finds a file.
     m_browser->EnableMultiSelection(false);

@@ -164,7 +164,7 @@ private:
     std::string m_strCmdLine;     ///< this instance's, or the last one handed over
     std::string m_strPackagePath; ///< what WM_INSTALL_PACKAGE installs
     std::string m_strDownloadUrl; ///< what WM_NEW_VERSION offers
-    std::string m_szUrl;          ///< the page opened last, at most kMaxUrlLength characters
+    std::string m_szUrl;          ///< the page opened last
     bool m_bFoldersReady = false; ///< the user's folders are set up for the current attachment
     bool m_bNoSkypeControl = true;
     bool m_bStartedSkype = true; ///< the client is ours and may still be starting

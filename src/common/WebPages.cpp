@@ -25,7 +25,7 @@ std::string GetWebPageAddress(int stringId, int languageId)
         return {};
     FormatInPlace(path, languageId);
     const std::string server = GetWebServer();
-    return LimitCharacters(server.empty() ? GetGuidePath() : server + path, kMaxUrlLength);
+    return server.empty() ? GetGuidePath() : LimitCharacters(server + path, kMaxUrlLength);
 }
 
 void OpenWebPage(int stringId, int languageId)

@@ -17,9 +17,9 @@ constexpr int IDS_WEB_GETTINGSTARTED = 166;
 std::string GetWebServer();
 std::string GetGuidePath();
 
-/// The longest address of a page, in characters.
+/// The longest address of a page on the server, in characters.
 constexpr size_t kMaxUrlLength = 260;
 
-/// The page's address, or the guide's path, cut to kMaxUrlLength. Empty when there is no such string.
+/// The page's address, cut to kMaxUrlLength, or the guide's whole path. Empty when there is no such string.
 std::string GetWebPageAddress(int stringId, int languageId);
 void OpenWebPage(int stringId, int languageId);

@@ -1,20 +1,20 @@
 // vv4skype-standin takes the place of a Skype client where none is installed.
 
 #include "components/skype/SkypeDrivers.h"
+#include "platform/base/Text.h"
 #include "standin/ApiService.h"
 #include "standin/FarEndPicture.h"
 #include "standin/FarEndSound.h"
 #include "standin/StandInWindow.h"
 
 #include <QApplication>
-#include <QTimer>
 
+#include <csignal>
 #include <pwd.h>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 namespace {
-
-constexpr int kParentCheckMs = 200;
 
 std::string GetLoginName()
 {
@@ -22,11 +22,21 @@ std::string GetLoginName()
     return user ? user->pw_name : "user";
 }
 
+/// Has this program end when the one that started it ends; false where that one has ended already, and this one is
+/// somebody else's child. A parent that does not say who it is is taken to be the one that started it.
+bool EndWithParent()
+{
+    const char* named = std::getenv(kClientParentVariable);
+    const pid_t parent = named ? ParseInt(named) : getppid();
+    return prctl(PR_SET_PDEATHSIG, SIGTERM) == 0 && getppid() == parent;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    const pid_t parent = getppid();
+    if (!EndWithParent())
+        return 0;
     QApplication::setApplicationName(kSkypeWindowClass); // becomes the class of the window
     QApplication application(argc, argv);
 
@@ -48,13 +58,6 @@ int main(int argc, char** argv)
         picture.SetDevice(state.sendsVideo ? std::optional(state.videoDevice) : std::nullopt);
         window.ShowState(state);
     };
-
-    QTimer parentCheck;
-    parentCheck.callOnTimeout([parent] {
-        if (getppid() != parent)
-            QApplication::quit();
-    });
-    parentCheck.start(kParentCheckMs);
 
     if (QApplication::arguments().contains("--minimized"))
         window.showMinimized();

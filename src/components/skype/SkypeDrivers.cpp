@@ -2,6 +2,9 @@
 
 #include "components/skype/Skype.h"
 #include "platform/base/ChildProgram.h"
+#include "platform/base/Text.h"
+
+#include <unistd.h>
 
 CSkypeCallDriver::CSkypeCallDriver(CSkype& skype, int id) : m_pSkype(&skype), m_iId(id) {}
 
@@ -78,7 +81,7 @@ void CSkypeClientDriver::LaunchClient(bool minimized, bool noSplash) const
         arguments.push_back("--minimized");
     if (noSplash)
         arguments.push_back("--nosplash");
-    StartChildProgram(m_pSkype->m_strClientPath, arguments);
+    StartChildProgram(m_pSkype->m_strClientPath, arguments, {Format("%s=%d", kClientParentVariable, getpid())});
 }
 
 void CSkypeClientDriver::ShowCallWindow() const

@@ -79,7 +79,7 @@ public:
 
     bool IsClientRunning() const;
 
-    /// Starts the program given to `CSkype::SetClientPath`.
+    /// Starts the program given to `CSkype::SetClientPath`, and tells it this program's id in `kClientParentVariable`.
     void LaunchClient(bool minimized, bool noSplash) const;
 
     void ShowCallWindow() const;
@@ -87,6 +87,9 @@ public:
 private:
     CSkype* m_pSkype;
 };
+
+/// Names the program that started a client, so that a client which ends with it need not guess who that was.
+inline constexpr const char* kClientParentVariable = "VV4SKYPE_PARENT";
 
 /// The class of the client's main window.
 inline constexpr const char* kSkypeWindowClass = "tSkMainForm.UnicodeClass";

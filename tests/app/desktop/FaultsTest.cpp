@@ -386,8 +386,8 @@ TEST_F(FaultsTest, AKillAtAnyMomentLeavesEveryFileWholeAndTheNextStartAttaches)
         reach();
         m_program->Signal(SIGKILL);
         EXPECT_EQ(m_program->Wait(), 128 + SIGKILL);
-        // A stand-in that the program started just before has not yet seen whose child it is, and stays.
-        KillPrograms({"vv4skype-standin"});
+        // Even one that the program started in its last instant.
+        EXPECT_TRUE(WaitUntil([] { return DesktopProcesses("vv4skype-standin").empty(); }));
         ExpectStoreWhole();
     }
     StartAttached();

@@ -1,11 +1,14 @@
 #include "app/PluginApp.h"
 
+#include "app/ContentFolders.h"
 #include "app/SkypeVVDlg.h"
 #include "common/Messages.h"
 #include "common/Paths.h"
 #include "common/ResourceLoader.h"
 #include "components/vircam/ZQVirDev.h"
+#include "platform/base/Files.h"
 #include "platform/instance/EndSignals.h"
+#include "platform/registry/Registry.h"
 #include "platform/ui/Application.h"
 
 namespace {
@@ -48,6 +51,9 @@ void CPluginApp::InitInstance()
 
 void CPluginApp::RunMainDialog(CSingleInstance& instance)
 {
+    // What a write that was cut off left behind, before this instance writes anything.
+    RemoveDeadDrafts(GetProgramDataFolder());
+    RemoveDeadDrafts(UserRegistryFolder());
     const CApplication application(kWindowClass);
     const CVirtualCamera camera;
 

@@ -158,7 +158,7 @@ bool CContentIndex::SetStringRecord(const std::string& source, std::string_view 
         return false;
 
     const std::string& destination = target.empty() ? source : target;
-    const std::string draft = destination + "._tmp";
+    const std::string draft = DraftPathFor(destination);
     if (CopyWithText(source, tag, value, draft) && std::rename(draft.c_str(), destination.c_str()) == 0)
         return true;
     RemoveFile(draft);

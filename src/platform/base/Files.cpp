@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
@@ -15,6 +17,25 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+constexpr std::string_view kDraftPrefix = ".draft-";
+
+/// The id in a name that `DraftPathFor` gives, or 0 for any other name.
+pid_t WriterOfDraft(std::string_view name)
+{
+    if (!name.starts_with(kDraftPrefix))
+        return 0;
+    name.remove_prefix(kDraftPrefix.size());
+    const size_t dash = name.find('-');
+    const auto isNumber = [](std::string_view text) {
+        return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+    };
+    pid_t writer = 0;
+    if (dash == name.npos || !isNumber(name.substr(dash + 1)) || !isNumber(name.substr(0, dash)) ||
+        std::from_chars(name.data(), name.data() + dash, writer).ec != std::errc())
+        return 0;
+    return writer;
+}
 
 std::vector<std::string> ListEntries(const std::string& folder, std::string_view pattern,
                                      bool (*accept)(const std::string&))
@@ -176,10 +197,27 @@ std::optional<std::string> ReadFileText(const std::string& path)
     return content ? std::optional<std::string>(AsText(*content)) : std::nullopt;
 }
 
-bool ReplaceFile(const std::string& path, ByteSpan content)
+std::string DraftPathFor(const std::string& path)
 {
     static std::atomic<unsigned> s_nDrafts;
-    const std::string draft = FolderOf(path) + Format(".draft-%d-%u", getpid(), s_nDrafts++);
+    return FolderOf(path) + std::string(kDraftPrefix) + Format("%d-%u", getpid(), s_nDrafts++);
+}
+
+void RemoveDeadDrafts(const std::string& folder)
+{
+    std::error_code error;
+    for (fs::recursive_directory_iterator entry(folder, fs::directory_options::skip_permission_denied, error), end;
+         !error && entry != end; entry.increment(error)) {
+        const pid_t writer = WriterOfDraft(entry->path().filename().native());
+        if (writer > 0 && entry->symlink_status(error).type() == fs::file_type::regular && kill(writer, 0) != 0 &&
+            errno == ESRCH)
+            RemoveFile(entry->path());
+    }
+}
+
+bool ReplaceFile(const std::string& path, ByteSpan content)
+{
+    const std::string draft = DraftPathFor(path);
 
     CFileDescriptor file(open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666));
     if (file && WriteAll(file.Get(), content) && fdatasync(file.Get()) == 0 && file.Close() &&

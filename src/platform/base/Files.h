@@ -47,6 +47,12 @@ void RemoveTree(const std::string& path);
 std::optional<Bytes> ReadFileBytes(const std::string& path);
 std::optional<std::string> ReadFileText(const std::string& path);
 
+/// A hidden name beside `path`, where a write makes the file whole before it takes that name. The name holds this
+/// process's id, by which `RemoveDeadDrafts` knows the drafts that a crash left behind.
+std::string DraftPathFor(const std::string& path);
+/// Removes the drafts in the folder and below it whose writers have ended.
+void RemoveDeadDrafts(const std::string& folder);
+
 /// After a failure, or a crash at any moment, an older file at `path` is still whole.
 bool ReplaceFile(const std::string& path, ByteSpan content);
 bool ReplaceFile(const std::string& path, std::string_view content);

@@ -14,7 +14,7 @@ std::string MachineFile()
 
 std::string UserFile()
 {
-    return UserConfigFolder() + "VV4Skype/registry.ini";
+    return UserRegistryFolder() + "registry.ini";
 }
 
 std::string SectionOf(HKEY root, const std::string& key)
@@ -29,6 +29,11 @@ std::string IniKeyOf(const std::string& name)
 }
 
 } // namespace
+
+std::string UserRegistryFolder()
+{
+    return UserConfigFolder() + "VV4Skype/";
+}
 
 std::optional<std::string> ReadRegistryValue(HKEY root, const std::string& key, const std::string& name)
 {

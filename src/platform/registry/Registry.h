@@ -9,6 +9,9 @@
 
 enum HKEY { HKEY_CLASSES_ROOT, HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE };
 
+/// Where the user's file is, with its trailing "/".
+std::string UserRegistryFolder();
+
 /// An empty name stands for the key's default value.
 std::optional<std::string> ReadRegistryValue(HKEY root, const std::string& key, const std::string& name);
 bool WriteRegistryValue(HKEY root, const std::string& key, const std::string& name, const std::string& value);

@@ -116,6 +116,16 @@ void ExpectWholeContent(const std::string& path)
     EXPECT_TRUE(file.IsAtEnd()) << path;
 }
 
+/// The drafts of the store's files, which replace them once they are whole, with their sizes.
+std::vector<size_t> DraftSizes()
+{
+    std::vector<size_t> sizes;
+    for (const std::string& file : StoreFiles())
+        if (FileNameOf(file).starts_with(".draft-"))
+            sizes.push_back(ReadFileBytes(file).value_or(Bytes()).size());
+    return sizes;
+}
+
 /// The settings, the registry file and every content file are whole.
 void ExpectStoreWhole()
 {
@@ -391,16 +401,7 @@ TEST_F(FaultsTest, AKillAtAnyMomentLeavesEveryFileWholeAndTheNextStartAttaches)
         ExpectStoreWhole();
     }
     StartAttached();
-}
-
-/// The drafts of the store's files, which replace them once they are whole, with their sizes.
-std::vector<size_t> DraftSizes()
-{
-    std::vector<size_t> sizes;
-    for (const std::string& file : StoreFiles())
-        if (FileNameOf(file).starts_with(".draft-"))
-            sizes.push_back(ReadFileBytes(file).value_or(Bytes()).size());
-    return sizes;
+    EXPECT_THAT(DraftSizes(), testing::IsEmpty());
 }
 
 TEST_F(FaultsTest, AnEndInTheMiddleOfAWriteLeavesEveryFileWhole)
@@ -425,7 +426,9 @@ TEST_F(FaultsTest, AnEndInTheMiddleOfAWriteLeavesEveryFileWhole)
         EXPECT_THAT(DraftSizes(), testing::Contains(write.room));
         ExpectStoreWhole();
     }
+    // Which the next start clears away.
     StartAttached();
+    EXPECT_THAT(DraftSizes(), testing::IsEmpty());
 }
 
 TEST_F(FaultsTest, AnEndInTheMiddleOfAnImportLeavesTheUsersOwnModelsWhole)

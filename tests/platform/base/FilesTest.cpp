@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using testing::ElementsAre;
@@ -17,6 +18,36 @@ TEST(Files, AFailedWriteKeepsTheOlderFileAndLeavesNothingBehind)
     EXPECT_FALSE((CFullDisk(4), ReplaceFile(path, "much too long")));
     EXPECT_EQ(ReadFileText(path), "old");
     EXPECT_THAT(ListFiles(folder.Path()), ElementsAre(path));
+}
+
+TEST(Files, OnlyTheDraftsOfWritersThatHaveEndedAreRemoved)
+{
+    const pid_t ended = fork();
+    if (ended == 0)
+        _exit(0);
+    ASSERT_EQ(waitpid(ended, nullptr, 0), ended);
+    const std::string gone = std::to_string(ended);
+
+    const CTempFolder folder;
+    const std::pair<std::string, bool> files[] = {
+        // name, removed
+        {".draft-" + gone + "-0", true},
+        {"a/b/.draft-" + gone + "-12", true},
+        {FileNameOf(DraftPathFor(folder.Path("a.vvm"))), false}, // a live writer's
+        {".draft-" + gone, false},
+        {".draft-" + gone + "-1x", false},
+        {".draft-99999999999999999999-1", false},
+        {"draft-" + gone + "-0", false},
+        {"a.vvm", false},
+    };
+    for (const auto& [name, removed] : files)
+        folder.Write(name, "x");
+    CreateFolders(folder.Path(".draft-" + gone + "-5"));
+
+    RemoveDeadDrafts(folder.Path());
+    for (const auto& [name, removed] : files)
+        EXPECT_EQ(FileExists(folder.Path(name)), !removed) << name;
+    EXPECT_TRUE(FolderExists(folder.Path(".draft-" + gone + "-5")));
 }
 
 TEST(Files, NamesAreFoundInAnyCaseAndOnlyFilesAreRead)

@@ -27,7 +27,7 @@ std::string GetLoginName()
 bool EndWithParent()
 {
     const char* named = std::getenv(kClientParentVariable);
-    const pid_t parent = named ? ParseInt(named) : getppid();
+    const pid_t parent = named && ParseInt(named) > 0 ? ParseInt(named) : getppid();
     return prctl(PR_SET_PDEATHSIG, SIGTERM) == 0 && getppid() == parent;
 }
 

@@ -21,7 +21,7 @@ bool StartChildProgram(const std::string& path, const std::vector<std::string>& 
     std::vector<char*> words{const_cast<char*>(path.c_str())};
     Append(words, arguments);
     words.push_back(nullptr);
-    // Ours come first, and so are the ones found where a name is twice.
+    // Ours come first, so that they are the ones found where this program has a variable of the same name.
     std::vector<char*> variables;
     Append(variables, environment);
     for (char** variable = environ; *variable; ++variable)

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cerrno>
 #include <charconv>
+#include <climits>
 #include <csignal>
 #include <cstdio>
 #include <fcntl.h>
@@ -20,21 +21,24 @@ namespace {
 
 constexpr std::string_view kDraftPrefix = ".draft-";
 
-/// The id in a name that `DraftPathFor` gives, or 0 for any other name.
+/// Decimal digits alone, of a number that fits.
+std::optional<unsigned> ParseDigits(std::string_view text)
+{
+    unsigned value = 0;
+    const auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return failure == std::errc() && end == text.data() + text.size() ? std::optional(value) : std::nullopt;
+}
+
+/// The writer's id in a name that `DraftPathFor` gives, or 0 for any other name.
 pid_t WriterOfDraft(std::string_view name)
 {
     if (!name.starts_with(kDraftPrefix))
         return 0;
     name.remove_prefix(kDraftPrefix.size());
     const size_t dash = name.find('-');
-    const auto isNumber = [](std::string_view text) {
-        return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
-    };
-    pid_t writer = 0;
-    if (dash == name.npos || !isNumber(name.substr(dash + 1)) || !isNumber(name.substr(0, dash)) ||
-        std::from_chars(name.data(), name.data() + dash, writer).ec != std::errc())
-        return 0;
-    return writer;
+    const std::optional<unsigned> writer = ParseDigits(name.substr(0, dash));
+    const bool isDraft = dash != name.npos && writer && *writer <= INT_MAX && ParseDigits(name.substr(dash + 1));
+    return isDraft ? static_cast<pid_t>(*writer) : 0;
 }
 
 std::vector<std::string> ListEntries(const std::string& folder, std::string_view pattern,

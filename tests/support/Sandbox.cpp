@@ -44,5 +44,11 @@ void LeaveUserDesktop(const CTempFolder& home)
     for (const char* variable : {"HOME", "TMPDIR", "XDG_RUNTIME_DIR"})
         setenv(variable, home.Path().c_str(), 1);
     setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + home.Path("no-bus")).c_str(), 1);
-    setenv("GST_REGISTRY", SourcePath(".cache/gstreamer.bin").c_str(), 0);
+
+    // As on a private desktop: a copy of the checkout's last scan of GStreamer's plug-ins, which a new home changes.
+    if (!std::getenv("GST_REGISTRY")) {
+        std::error_code ignored;
+        std::filesystem::copy_file(SourcePath(".cache/gstreamer.bin"), home.Path("gstreamer.bin"), ignored);
+        setenv("GST_REGISTRY", home.Path("gstreamer.bin").c_str(), 1);
+    }
 }

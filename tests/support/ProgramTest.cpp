@@ -23,6 +23,36 @@ void Require(bool condition, const std::string& awaited)
         throw std::runtime_error("waited in vain for " + awaited);
 }
 
+/// For a failure: each thread of a process and of its children, as "process name state wait-channel".
+std::string DescribeThreads(int process)
+{
+    const std::string folder = Format("/proc/%d/", process);
+    std::string description;
+    for (const std::string& task : ListFolders(folder + "task")) {
+        // The state follows the name, which is in brackets and may hold blanks.
+        const std::string stat = ReadFileText(task + "/stat").value_or("");
+        const size_t end = stat.rfind(')');
+        description +=
+            Format("%d %s %s %s\n", process, std::string(Trim(ReadFileText(task + "/comm").value_or(""))).c_str(),
+                   end == std::string::npos ? "?" : stat.substr(end + 2, 1).c_str(),
+                   ReadFileText(task + "/wchan").value_or("").c_str());
+    }
+    for (const std::string& child :
+         Split(Trim(ReadFileText(Format("%stask/%d/children", folder.c_str(), process)).value_or("")), ' ')) {
+        if (const int id = ParseInt(child); id > 0)
+            description += DescribeThreads(id);
+    }
+    return description;
+}
+
+std::string Listed(const std::vector<std::string>& items)
+{
+    std::string list;
+    for (const std::string& item : items)
+        list += (list.empty() ? "" : ", ") + item;
+    return list;
+}
+
 } // namespace
 
 void CProgramTest::SetUp()
@@ -36,6 +66,8 @@ void CProgramTest::TearDown()
 {
     if (!m_program)
         return;
+    if (HasFailure() && m_program->IsRunning())
+        std::cerr << "The program's threads, and where they wait:\n" << DescribeThreads(m_program->Id());
     if (m_program->IsRunning() || m_program->Wait() != 0) {
         EXPECT_EQ(Quit(), 0);
     }
@@ -55,16 +87,16 @@ void CProgramTest::Start(const Command& arguments)
 void CProgramTest::AwaitAttachment(int count)
 {
     // The work after an attachment asks for the version first and for the calls last.
-    Require(WaitUntil([&] {
-                int versions = 0;
-                for (const std::string& command : m_log->Commands()) {
-                    versions += command == "GET SKYPEVERSION";
-                    if (versions >= count && command == "SEARCH ACTIVECALLS")
-                        return true;
-                }
-                return false;
-            }),
-            "the attachment");
+    const bool attached = WaitUntil([&] {
+        int versions = 0;
+        for (const std::string& command : m_log->Commands()) {
+            versions += command == "GET SKYPEVERSION";
+            if (versions >= count && command == "SEARCH ACTIVECALLS")
+                return true;
+        }
+        return false;
+    });
+    Require(attached, "the attachment; the client was told: " + Listed(m_log->Commands()));
     // Out of the way of the mouse.
     RunCommand({"xdotool", "search", "--onlyvisible", "--class", "tSkMainForm", "windowmove", "10", "40"});
 }

@@ -6,7 +6,6 @@
 #include "platform/base/Text.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 
 namespace {
@@ -157,12 +156,8 @@ bool CContentIndex::SetStringRecord(const std::string& source, std::string_view 
     if (source == target || (!overwrite && HasRecord(source, tag)))
         return false;
 
-    const std::string& destination = target.empty() ? source : target;
-    const std::string draft = DraftPathFor(destination);
-    if (CopyWithText(source, tag, value, draft) && std::rename(draft.c_str(), destination.c_str()) == 0)
-        return true;
-    RemoveFile(draft);
-    return false;
+    CFileReplacement replacement(target.empty() ? source : target);
+    return CopyWithText(source, tag, value, replacement.DraftPath()) && replacement.Commit();
 }
 
 bool CContentIndex::AssignNewContentId(const std::string& source, std::string* newId, const std::string& target)

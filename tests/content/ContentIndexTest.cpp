@@ -105,9 +105,17 @@ TEST(ContentIndex, RewritesOneTextRecord)
     EXPECT_TRUE(CContentIndex::AssignNewContentId(path, &id, copy));
     EXPECT_THAT(id, testing::MatchesRegex("[0-9A-F]{32}"));
     EXPECT_EQ(RecordsOf(copy), (TextRecords{{"s01", "x"}, {"s03", "New"}, {"s00", id}}));
+    const std::string copysId = id;
     EXPECT_FALSE(CContentIndex::AssignNewContentId(copy, &id, path));
     EXPECT_EQ(id, "");
     EXPECT_THAT(ListFiles(folder.Path()), testing::ElementsAre(path, copy));
+
+    // A link stays, and the file that it leads to is rewritten.
+    const std::string link = folder.Path("link.vvm");
+    symlink("b.vvm", link.c_str());
+    EXPECT_TRUE(CContentIndex::SetStringRecord(link, "s03", "Linked", true, ""));
+    EXPECT_EQ(RecordsOf(copy), (TextRecords{{"s01", "x"}, {"s00", copysId}, {"s03", "Linked"}}));
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
 }
 
 TEST(ContentIndex, LeavesAFileThatIsCutOffAlone)

@@ -56,6 +56,20 @@ std::vector<std::string> ListEntries(const std::string& folder, std::string_view
     return paths;
 }
 
+/// The file at the end of the chain of links that begins at `path`; nothing when the chain goes round.
+std::optional<std::string> FileBehindLinks(std::string path)
+{
+    constexpr int kMostLinks = 40; // as many as the kernel follows
+    for (int link = 0; link < kMostLinks; ++link) {
+        std::error_code error;
+        const fs::path target = fs::read_symlink(path, error);
+        if (error)
+            return path;
+        path = target.is_absolute() ? target.string() : FolderOf(path) + target.string();
+    }
+    return std::nullopt;
+}
+
 bool WriteAll(int descriptor, ByteSpan content)
 {
     while (!content.empty()) {
@@ -219,16 +233,39 @@ void RemoveDeadDrafts(const std::string& folder)
     }
 }
 
+CFileReplacement::CFileReplacement(const std::string& path)
+{
+    if (const std::optional<std::string> file = FileBehindLinks(path)) {
+        m_strFile = *file;
+        m_strDraft = DraftPathFor(m_strFile);
+    }
+}
+
+CFileReplacement::~CFileReplacement()
+{
+    if (!m_strDraft.empty())
+        RemoveFile(m_strDraft);
+}
+
+bool CFileReplacement::Commit()
+{
+    if (m_strDraft.empty())
+        return false;
+    struct stat replaced {};
+    const bool isNew = stat(m_strFile.c_str(), &replaced) != 0;
+    if ((!isNew && chmod(m_strDraft.c_str(), replaced.st_mode & 07777) != 0) ||
+        rename(m_strDraft.c_str(), m_strFile.c_str()) != 0)
+        return false;
+    m_strDraft.clear();
+    return true;
+}
+
 bool ReplaceFile(const std::string& path, ByteSpan content)
 {
-    const std::string draft = DraftPathFor(path);
-
+    CFileReplacement replacement(path);
+    const std::string& draft = replacement.DraftPath();
     CFileDescriptor file(open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666));
-    if (file && WriteAll(file.Get(), content) && fdatasync(file.Get()) == 0 && file.Close() &&
-        rename(draft.c_str(), path.c_str()) == 0)
-        return true;
-    RemoveFile(draft);
-    return false;
+    return file && WriteAll(file.Get(), content) && fdatasync(file.Get()) == 0 && file.Close() && replacement.Commit();
 }
 
 bool ReplaceFile(const std::string& path, std::string_view content)

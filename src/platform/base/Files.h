@@ -53,7 +53,26 @@ std::string DraftPathFor(const std::string& path);
 /// Removes the drafts in the folder and below it whose writers have ended.
 void RemoveDeadDrafts(const std::string& folder);
 
-/// After a failure, or a crash at any moment, an older file at `path` is still whole.
+/// A file's new content, made whole in a draft before it takes the file's place in one step. Where `path` is a link,
+/// the file that it leads to is replaced and the link stays; the new file keeps the mode of the one that it replaces.
+/// A draft that was not committed goes with the object.
+class CFileReplacement {
+public:
+    explicit CFileReplacement(const std::string& path);
+    CFileReplacement(const CFileReplacement&) = delete;
+    ~CFileReplacement();
+
+    /// Where the new content goes: beside the file that is replaced. Empty when the links of `path` go round.
+    const std::string& DraftPath() const { return m_strDraft; }
+    /// The draft takes the file's place.
+    bool Commit();
+
+private:
+    std::string m_strFile;
+    std::string m_strDraft;
+};
+
+/// Through a `CFileReplacement`. After a failure, or a crash at any moment, an older file at `path` is still whole.
 bool ReplaceFile(const std::string& path, ByteSpan content);
 bool ReplaceFile(const std::string& path, std::string_view content);
 bool CopyFile(const std::string& source, const std::string& destination);

@@ -20,6 +20,47 @@ TEST(Files, AFailedWriteKeepsTheOlderFileAndLeavesNothingBehind)
     EXPECT_THAT(ListFiles(folder.Path()), ElementsAre(path));
 }
 
+TEST(Files, AWriteReplacesTheFileThatALinkLeadsToAndKeepsItsMode)
+{
+    const CTempFolder folder;
+    const auto modeOf = [](const std::string& path) {
+        struct stat status {};
+        return lstat(path.c_str(), &status) == 0 ? status.st_mode : 0;
+    };
+    const std::string own = folder.Write("own", "old");
+    const std::string tool = folder.Write("tool", "old");
+    chmod(own.c_str(), 0600);
+    chmod(tool.c_str(), 0755);
+    symlink("own", folder.Path("link").c_str());
+    symlink(folder.Path("link").c_str(), folder.Path("chain").c_str());
+    symlink("sub/made", folder.Path("dangling").c_str());
+    CreateFolders(folder.Path("sub"));
+    symlink("round", folder.Path("round").c_str());
+    const mode_t mask = umask(0);
+    umask(mask);
+
+    const std::tuple<const char*, const char*, mode_t> cases[] = {
+        // written, replaced, its mode afterwards
+        {"own", "own", S_IFREG | 0600},
+        {"tool", "tool", S_IFREG | 0755},
+        {"link", "own", S_IFREG | 0600},
+        {"chain", "own", S_IFREG | 0600},
+        {"dangling", "sub/made", S_IFREG | (0666 & ~mask)},
+    };
+    for (const auto& [written, replaced, mode] : cases) {
+        EXPECT_TRUE(ReplaceFile(folder.Path(written), std::string("new ") + written)) << written;
+        EXPECT_EQ(ReadFileText(folder.Path(replaced)), std::string("new ") + written) << written;
+        EXPECT_EQ(modeOf(folder.Path(replaced)), mode) << written;
+    }
+    for (const char* link : {"link", "chain", "dangling"})
+        EXPECT_TRUE(S_ISLNK(modeOf(folder.Path(link)))) << link;
+
+    EXPECT_FALSE(ReplaceFile(folder.Path("round"), "new"));
+    EXPECT_THAT(ListFiles(folder.Path()),
+                ElementsAre(folder.Path("chain"), folder.Path("dangling"), folder.Path("link"), own, tool));
+    EXPECT_THAT(ListFiles(folder.Path("sub")), ElementsAre(folder.Path("sub/made")));
+}
+
 TEST(Files, OnlyTheDraftsOfWritersThatHaveEndedAreRemoved)
 {
     const pid_t ended = fork();

@@ -83,7 +83,9 @@ bool ImageCreate(ImageRecord* record, int width, int height, int format)
 
     const bool isEmpty = width == 0 || height == 0;
     if (ImageIsValid(record) && record->width == width && record->height == height && record->format == format) {
-        std::memset(CImagePixels(*record).Row(0), 0, static_cast<size_t>(record->stride) * height);
+        const CImagePixels pixels(*record);
+        for (int y = 0; y < height; ++y)
+            std::memset(pixels.Row(y), 0, pixels.RowBytes());
         return !isEmpty;
     }
     if (record->storage == STORAGE_EXTERNAL)
@@ -125,7 +127,7 @@ bool ImageCopy(ImageRecord* dst, const ImageRecord* src)
         return false;
     const CImagePixels from(*src), to(*dst);
     for (int y = 0; y < src->height; ++y)
-        std::memmove(to.Row(y), from.Row(y), std::min(dst->stride, std::abs(src->stride)));
+        std::memmove(to.Row(y), from.Row(y), std::min(to.RowBytes(), from.RowBytes()));
     return true;
 }
 

@@ -4,6 +4,10 @@
 // pixels calls ImageFree. COwnedImage does that by itself. Row 0 is stored first; whether it is the
 // top or the bottom of the picture is for the owner to know.
 //
+// Row y starts `y * stride` bytes after `data`, and a stride may be negative: that is how a view of the
+// caller's rows (ImageView) reads them from the last in memory to the first. Every operation reaches rows
+// through CImagePixels, so it takes such a record as any other; the records made here run forwards.
+//
 // Every operation that takes a `dst`, here and in ImageKernels.h and ImageResize.h, works in place
 // when `dst` is null or the source; if it then fails, the picture is as it was. Any other `dst` is
 // re-created at the size and format of the result and keeps its own storage and alignment.
@@ -36,7 +40,7 @@ struct ImageRecord {
     uint8_t* data = nullptr;
     int32_t dpiX = 0;
     int32_t dpiY = 0;
-    int32_t stride = 0;
+    int32_t stride = 0; // from the start of one row to the next; negative where rows run backwards
     uint16_t storage = STORAGE_HEAP;
     uint16_t align = 0; // non-zero: rows are padded to a multiple of 4 bytes
     uint32_t storeHandle = 0;

@@ -42,7 +42,7 @@ bool ImageCreateForOverwrite(ImageRecord* record, int width, int height, int for
 
     ImageUnlockAll(record);
     const CImagePixels pixels(*record);
-    const int padding = record->stride - width * record->bytesPerPixel;
+    const ptrdiff_t padding = pixels.RowBytes() - width * record->bytesPerPixel;
     for (int y = 0; padding > 0 && y < height; ++y)
         std::memset(pixels.At(width, y), 0, padding);
     return true;

@@ -1,6 +1,10 @@
 #include "TestImages.h"
+#include "imaging/ImageFitting.h"
+#include "imaging/ImageKernels.h"
+#include "imaging/ImageResize.h"
 
 #include <climits>
+#include <functional>
 #include <numeric>
 
 using testing::Each;
@@ -132,5 +136,64 @@ TEST_P(Records, MirrorAndNearestResizeMoveWholePixelsOfEverySize)
         EXPECT_EQ(PackedRows(result), picked({0, 1, 2, 3, 4}, {2, 1, 0}));
         ASSERT_TRUE(ImageMirror(&source, false));
         EXPECT_EQ(PackedRows(source), picked({4, 3, 2, 1, 0}, {0, 1, 2}));
+    }
+}
+
+namespace {
+
+constexpr int kViewWidth = 5, kViewHeight = 4, kViewStride = 16;
+
+/// Noise in padded rows, padding included, so that a row's bytes and its pixels differ.
+COwnedImage PaddedNoise(int width, int height, unsigned seed)
+{
+    COwnedImage image;
+    image.align = true;
+    EXPECT_TRUE(ImageCreate(&image, width, height, IMAGE_BGR24));
+    std::ranges::copy(NoiseBytes(size_t(image.stride) * height, seed), CImagePixels(image).Row(0));
+    return image;
+}
+
+} // namespace
+
+TEST(BottomUpViews, TakeEveryOperationAsTheSamePictureStoredTopDown)
+{
+    using Operation = std::function<bool(ImageRecord & picture, ImageRecord & result)>;
+    COwnedImage second = PaddedNoise(kViewWidth, kViewHeight, 2), larger = PaddedNoise(7, 6, 3);
+    const std::pair<const char*, Operation> operations[] = {
+        {"clear", [](auto& p, auto&) { return ImageCreate(&p, kViewWidth, kViewHeight, IMAGE_BGR24); }},
+        {"copy into", [&](auto& p, auto&) { return ImageCopy(&p, &second); }},
+        {"copy from", [](auto& p, auto& r) { return ImageCopy(&r, &p); }},
+        {"copy within", [](auto& p, auto&) { return ImageCopyRect(&p, 1, 1, &p, 0, 0, 3, 3); }},
+        {"copy a rectangle into", [&](auto& p, auto&) { return ImageCopyRect(&p, 1, 0, &second, 0, 1, 3, 3); }},
+        {"blit into", [&](auto& p, auto&) { return ImageBlit(&p, 0, 1, &second, 1, 0, 4, 3, 100); }},
+        {"blit from",
+         [&](auto& p, auto& r) { return ImageCopy(&r, &second) && ImageBlit(&r, 1, 0, &p, 0, 1, 4, 3, 60); }},
+        {"convert", [](auto& p, auto& r) { return ImageConvert(&p, IMAGE_BGRA32, &r); }},
+        {"resize", [](auto& p, auto& r) { return ImageResize(&p, 3, 7, &r); }},
+        {"resize into", [&](auto& p, auto&) { return ImageResize(&larger, kViewWidth, kViewHeight, &p); }},
+        {"resize by nearest", [](auto& p, auto& r) { return ImageResizeNearest(&p, 8, 3, &r); }},
+        {"resize by nearest into",
+         [&](auto& p, auto&) { return ImageResizeNearest(&larger, kViewWidth, kViewHeight, &p); }},
+        {"mirror rows", [](auto& p, auto&) { return ImageMirror(&p, true); }},
+        {"mirror pixels", [](auto& p, auto&) { return ImageMirror(&p, false); }},
+        {"mirror into", [](auto& p, auto& r) { return ImageMirror(&p, true, &r); }},
+        {"balance colours", [](auto& p, auto&) { return ImageColorBalance(&p, 20, -30, 40, TONE_MIDTONES); }},
+        {"colour levels",
+         [&](auto& p, auto&) { return ImageColorLevel(&p, 0.1f, 0.2f, -0.3f, 0.1f, nullptr, &second, true); }},
+    };
+    for (const auto& [name, operation] : operations) {
+        COwnedImage upright = PaddedNoise(kViewWidth, kViewHeight, 1);
+        // The same rows, last to first in a buffer of just their size.
+        std::vector<uint8_t> reversed(size_t{kViewStride} * kViewHeight);
+        for (int y = 0; y < kViewHeight; ++y)
+            std::copy_n(CImagePixels(upright).Row(y), kViewStride, &reversed[(kViewHeight - 1 - y) * kViewStride]);
+        ImageRecord view = ImageView(reversed.data(), kViewWidth, kViewHeight, IMAGE_BGR24, kViewStride, true);
+        ASSERT_EQ(PackedRows(view), PackedRows(upright));
+
+        COwnedImage fromView, fromUpright;
+        EXPECT_TRUE(operation(view, fromView)) << name;
+        ASSERT_TRUE(operation(upright, fromUpright)) << name;
+        EXPECT_EQ(PackedRows(view), PackedRows(upright)) << name;
+        EXPECT_EQ(PackedRows(fromView), PackedRows(fromUpright)) << name;
     }
 }

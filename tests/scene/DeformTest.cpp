@@ -12,6 +12,7 @@
 
 #include <random>
 
+using testing::Each;
 using testing::ElementsAre;
 
 namespace {
@@ -161,6 +162,14 @@ TEST_F(Deform, SkinBoneSumsPositionsAndSendsOtherVerticesToTheOrigin)
     skin->AddInfluence(2, AddBone({0, 0, 1}), 2, CMatrix4::IDENTITY);
     RunFrame(m_root, 0);
     EXPECT_THAT(m_mesh->m_kWorldXYZ, ElementsAre(Near(0, 0, 0), Near(1, 3, 0), Near(2, 2, 2), Near(0, 0, 0)));
+
+    // Each change counts from the next update on.
+    skin->AddInfluence(3, AddBone({0, 0, 1}), 1, CMatrix4::IDENTITY);
+    RunFrame(m_root, 0);
+    EXPECT_THAT(m_mesh->m_kWorldXYZ[3], Near(0, 1, 1));
+    skin->Clear();
+    RunFrame(m_root, 0);
+    EXPECT_THAT(m_mesh->m_kWorldXYZ, Each(Near(0, 0, 0)));
 }
 
 TEST_F(Deform, SkinningWritesNothingWithoutItsBoneOrAnInverse)

@@ -25,6 +25,7 @@ CSkinBoneControl::CSkinBoneControl(const CSkinBoneControl& other)
 
 void CSkinBoneControl::Fields(CFieldVisitor& fields)
 {
+    m_bDerivedCurrent &= !fields.IsLoading();
     auto entry = m_kVertexMap.begin();
     for (size_t left = fields.Count(m_kVertexMap.size(), 8); left > 0; --left, ++entry) {
         uint32_t vertex = fields.IsLoading() ? 0 : entry->first;
@@ -51,30 +52,44 @@ bool CSkinBoneControl::IsValid() const
 void CSkinBoneControl::AddInfluence(uint32_t vertex, CSpatial* bone, float weight, const CMatrix4& boneSpace)
 {
     m_kVertexMap[vertex].push_back({bone, weight, boneSpace});
+    m_bDerivedCurrent = false;
 }
 
-bool CSkinBoneControl::HasAllBones() const
+void CSkinBoneControl::Clear()
 {
-    for (const auto& [vertex, influences] : m_kVertexMap)
-        for (const SkinInfluence& influence : influences)
-            if (!influence.m_pkBone)
-                return false;
-    return true;
+    m_kVertexMap.clear();
+    m_bDerivedCurrent = false;
+}
+
+const std::vector<CSkinBoneControl::VertexInfluence>& CSkinBoneControl::GetVertexInfluences()
+{
+    if (!std::exchange(m_bDerivedCurrent, true)) {
+        m_kVertexInfluence.clear();
+        for (const auto& [vertex, influences] : m_kVertexMap)
+            for (const SkinInfluence& influence : influences)
+                m_kVertexInfluence.push_back({vertex, influence});
+    }
+    return m_kVertexInfluence;
 }
 
 bool CSkinBoneControl::Update(float)
 {
     CGeometry* geometry = GetActiveTarget<CGeometry>();
     CMatrix4 toModel;
-    if (!geometry || !IsValid() || !HasAllBones() || !CMatrix4::Inverse(toModel, geometry->m_kWorldMatrix))
+    if (!geometry || !IsValid() || !CMatrix4::Inverse(toModel, geometry->m_kWorldMatrix))
+        return false;
+    const std::vector<VertexInfluence>& table = GetVertexInfluences();
+    if (!std::ranges::all_of(table, [](const VertexInfluence& entry) { return entry.influence.m_pkBone; }))
         return false;
     if (!geometry->m_bWorldVertices)
         geometry->TransformVerticesToWorld();
 
     std::vector<CVector3>& sums = SkinScratchArray::EnsureCleared(geometry->m_kWorldXYZ.size());
-    for (const auto& [vertex, influences] : m_kVertexMap) {
+    for (auto entry = table.begin(); entry != table.end();) {
+        const uint32_t vertex = entry->vertex;
         const CVector3 model = toModel.TransformPoint(geometry->m_kWorldXYZ[vertex]);
-        for (const SkinInfluence& influence : influences) {
+        for (; entry != table.end() && entry->vertex == vertex; ++entry) {
+            const SkinInfluence& influence = entry->influence;
             const CVector3 local = influence.m_kBoneSpace.TransformPoint(model);
             sums[vertex] += influence.m_pkBone->m_kWorldMatrix.TransformPoint(local) * influence.m_fWeight;
         }

@@ -20,7 +20,7 @@ public:
     CSkinBoneControl(const CSkinBoneControl& other);
 
     void AddInfluence(uint32_t vertex, CSpatial* bone, float weight, const CMatrix4& boneSpace);
-    void Clear() { m_kVertexMap.clear(); }
+    void Clear();
 
     bool Update(float time) override;
 
@@ -30,7 +30,16 @@ public:
     uint32_t GetMemoryUsed() const override { return CControl::GetMemoryUsed() + 16; }
 
 private:
-    bool HasAllBones() const;
+    struct VertexInfluence {
+        uint32_t vertex;
+        SkinInfluence influence;
+    };
+
+    const std::vector<VertexInfluence>& GetVertexInfluences();
 
     std::map<uint32_t, std::vector<SkinInfluence>> m_kVertexMap;
+    // Derived from the map when an update follows a change, in the order of the vertices. The map's lists lie wherever
+    // the heap had room, and an update that walked them would cost as much more as they are scattered.
+    std::vector<VertexInfluence> m_kVertexInfluence;
+    bool m_bDerivedCurrent = false;
 };

@@ -15,7 +15,7 @@ std::string CopyToTemp(const std::string& source, const std::string& ownFolder, 
     const std::string folder = ownFolder.empty() ? GetTempWorkFolder() : JoinPath(dataFolder, "tmp/");
     const std::string copy = folder + prefix + FileNameOf(source);
     if (!IsSameFile(source, copy) && !CopyFile(source, copy))
-        return copy;
+        return source;
 
     for (const std::string& generation : {pattern, pattern + "2"})
         for (const std::string& older : ListFiles(folder, generation))

@@ -38,7 +38,7 @@ std::string GetParentFolder(const std::string& path);
 
 /// Copies a model to where the player may keep it open, and removes the older copies there. That is the temporary
 /// work folder while `ownModelsFolder` is empty, since nobody has signed in, and else "tmp" in the data folder.
-/// Returns the copy's path, also when it could not be made.
+/// Returns the copy's path or, where no copy could be made, as in a full folder, the source's own.
 std::string CopyModelToTemp(const std::string& source, const std::string& ownModelsFolder,
                             const std::string& dataFolder);
 /// The same for a script, whose copy's name begins with a new content id.

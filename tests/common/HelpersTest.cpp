@@ -4,6 +4,7 @@
 #include "common/ResourceLoader.h"
 #include "common/StringSplitter.h"
 #include "platform/base/Files.h"
+#include "support/FullDisk.h"
 #include "support/Sandbox.h"
 
 #include <gmock/gmock.h>
@@ -16,8 +17,12 @@ TEST(Paths, AModelsCopyReplacesOlderCopiesButNeverItsSource)
     const std::string kept = data.Write("tmp/a.vvs", "script");
     const std::string old = data.Write("tmp/old.VVM2", "old");
 
-    CopyModelToTemp(data.Path("missing.vvm"), "own", data.Path());
-    EXPECT_TRUE(FileExists(old));
+    // Where no copy can be made, the model is used where it is.
+    EXPECT_EQ(CopyModelToTemp(data.Path("missing.vvm"), "own", data.Path()), data.Path("missing.vvm"));
+    const std::string big = data.Write("big.vvm", std::string(1000, 'x'));
+    EXPECT_EQ((CFullDisk(100), CopyModelToTemp(big, "own", data.Path())), big);
+    EXPECT_EQ((CFullDisk(100), CopyScriptToTemp(big, "own", data.Path())), big);
+    EXPECT_THAT(ListFiles(data.Path("tmp")), ElementsAre(kept, old));
 
     const std::string copy = CopyModelToTemp(data.Write("new.vvm", "new"), "own", data.Path());
     EXPECT_THAT(ListFiles(data.Path("tmp")), ElementsAre(kept, data.Path("tmp/new.vvm")));

@@ -8,6 +8,9 @@
 #include "support/ProgramTest.h"
 #include "support/Sound.h"
 
+#include <csignal>
+#include <sys/resource.h>
+
 using testing::ElementsAre;
 using testing::EndsWith;
 
@@ -133,6 +136,7 @@ TEST_F(AvatarTest, TheMouthMovesWithSpeechAndRestsInSilence)
 
 TEST_F(AvatarTest, APickedAvatarSurvivesARestartAndABrokenOneChangesNothing)
 {
+    std::signal(SIGXFSZ, SIG_IGN); // so that a write beyond the room that the program is given fails, as on a full disk
     Bytes bolt = *ReadFileBytes(ProgramFolderPath("vvm/Bolt.vvm2"));
     AddFavorite("Bolt.vvm2", bolt);
     bolt.resize(100);
@@ -159,6 +163,16 @@ TEST_F(AvatarTest, APickedAvatarSurvivesARestartAndABrokenOneChangesNothing)
     EXPECT_TRUE(Shows(first));
     m_ui.AwaitGone("Beep");
     EXPECT_THAT(ListFiles(UserFolder() + "tmp"), ElementsAre(LastModel()));
+
+    // Where the data folder has no room for a working copy, the avatar is used where it is, and comes back so.
+    const rlimit room{100000, RLIM_INFINITY};
+    ASSERT_EQ(prlimit(m_program->Id(), RLIMIT_FSIZE, &room, nullptr), 0);
+    PickAvatar("Theo");
+    EXPECT_TRUE(Leaves(first));
+    const CameraFrame theo = AwaitRest();
+    EXPECT_EQ(LastModel(), UserFolder() + "FavorVVM/Theo.vvm");
+    Restart();
+    EXPECT_TRUE(Shows(theo));
 }
 
 TEST_F(AvatarTest, AnEmotionReachesTheCallAndTheSpeakersOnlyOnRequest)

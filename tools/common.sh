@@ -10,11 +10,78 @@ install_packages() {
     done
     ((${#missing[@]})) || return 0
 
-    echo "Installing ${missing[*]}"
-    ((EUID == 0)) || sudo=(sudo)
-    "${sudo[@]}" apt-get update -qq
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
-        apt-get install -y -qq --no-install-recommends -o DPkg::Lock::Timeout=300 "${missing[@]}" >/dev/null
+    echo "Packages that VV4Skype needs and this system lacks: ${#missing[@]}."
+    if ((EUID != 0)); then
+        sudo=(sudo)
+        if ! command -v sudo >/dev/null || ! sudo -v; then
+            explain_install "${missing[@]}"
+            return 1
+        fi
+    fi
+    local apt=("${sudo[@]}" env LC_ALL=C DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=300)
+    "${apt[@]}" update -qq
+
+    # Before it asks, apt says what the packages bring with them; it is told "no".
+    local plan count download disk log
+    plan=$("${apt[@]}" install --assume-no --no-install-recommends "${missing[@]}" 2>&1 || true)
+    count=$(sed -n 's/.* \([0-9]*\) newly installed.*/\1/p' <<<"$plan")
+    download=$(sed -n 's/^Need to get \(.*\) of archives\.$/\1/p' <<<"$plan")
+    disk=$(sed -n 's/^After this operation, \(.*\) of additional disk space will be used\.$/\1/p' <<<"$plan")
+    echo "With what they need, apt installs ${count:-?} (${download:-?} to download, ${disk:-?} on disk)," \
+        "which can take a few minutes."
+
+    log=$(mktemp)
+    if ! "${apt[@]}" install -y -qq --no-install-recommends -o APT::Status-Fd=1 "${missing[@]}" 2>&1 |
+        apt_progress "${count:-?}" "$log"; then
+        tail -n 20 "$log" >&2
+        rm -f "$log"
+        return 1
+    fi
+    rm -f "$log"
+}
+
+# explain_install PACKAGE...: tells a user who cannot become root how to install the packages.
+explain_install() {
+    local reason="sudo did not give it"
+    command -v sudo >/dev/null || reason="this system has no sudo"
+    {
+        echo "Installing them needs root, and $reason. Install them as root (after \"su -\"), or with sudo where you"
+        echo "have it, and then start $0 again:"
+        echo
+        echo "    apt-get install --no-install-recommends \\"
+        fold -s -w 100 <<<"$*" | sed 's/ *$/ \\/; $ s/ \\$//; s/^/        /'
+    } >&2
+}
+
+# apt_progress TOTAL LOG: shows how far apt is, from its status lines: a line for each stage, which a terminal keeps
+# up to date. The rest of what apt says goes to LOG.
+apt_progress() {
+    local line next stage= text= installed=0 terminal=
+    [[ ! -t 1 ]] || terminal=yes
+    while IFS= read -r line; do
+        case $line in
+            dlstatus:*)
+                next=downloading
+                [[ ! $line =~ :([0-9]+)[.0-9]*:[^:]*$ ]] || text=${BASH_REMATCH[1]}%
+                ;;
+            pmstatus:*)
+                next="setting up"
+                [[ $line != *:Installed\ * ]] || installed=$((installed + 1))
+                text="$installed of $1"
+                ;;
+            *)
+                printf '%s\n' "$line" >>"$2"
+                continue
+                ;;
+        esac
+        if [[ $next != "$stage" ]]; then
+            [[ -z $stage || -z $terminal ]] || echo
+            stage=$next
+            [[ -n $terminal ]] || echo "  $stage"
+        fi
+        [[ -z $terminal ]] || printf '\r  %s %s\e[K' "$stage" "$text"
+    done
+    [[ -z $stage || -z $terminal ]] || echo
 }
 
 # configure FOLDER [CMAKE-OPTION...]: sets a build folder up, the first time.

@@ -57,6 +57,8 @@ private:
     // The link to Skype: SkypeVVDlgLink.cpp
     void RequestAttach();
     void OnAttachmentStatus(AttachStatus status);
+    /// Shows the outcome of an attachment, unless another is being shown; an attachment waits until it is answered.
+    void TellAttachment(const std::string& messageKey);
     void OnConnectionStatus(ConnectionStatus status);
     void UpdateCallButton(ConnectionStatus status);
     void OnErrorSkype();
@@ -167,7 +169,9 @@ private:
     std::string m_szUrl;          ///< the page opened last
     bool m_bFoldersReady = false; ///< the user's folders are set up for the current attachment
     bool m_bNoSkypeControl = true;
-    bool m_bStartedSkype = true; ///< the client is ours and may still be starting
+    bool m_bStartedSkype = true;       ///< the client is ours and may still be starting
+    bool m_bTellingAttachment = false; ///< a message about the attachment is open
+    bool m_bAttachWaiting = false;     ///< the client became available meanwhile
     std::array<uint16_t, kCaptureCommands.size()> m_hotKeys{};
     UINT m_nTimer = 0;
     std::optional<int64_t> m_llLastPing;

@@ -37,11 +37,11 @@ std::vector<std::string> CCommandLog::Commands() const
     for (const std::string& line : Split(m_monitor.Output(), '\n')) {
         if (!line.starts_with(kStart) || !line.ends_with('"'))
             continue;
-        // What AskClient sends has no id.
+        // What AskClient sends has no id, nor has the link's handshake.
         const std::string text = line.substr(kStart.size(), line.size() - kStart.size() - 1);
         if (text.starts_with('#'))
             commands.push_back(text.substr(text.find(' ') + 1));
-        else if (text.starts_with("NAME "))
+        else if (text.starts_with("NAME ") || text.starts_with("PROTOCOL "))
             commands.push_back(text);
     }
     return commands;

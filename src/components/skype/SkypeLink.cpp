@@ -13,7 +13,7 @@ constexpr const char* kAccepted = "OK";
 constexpr const char* kRefused = "ERROR 68";
 
 constexpr int kProbePeriodMs = 1000;
-constexpr int kProbeTimeoutMs = 300000; // the client may be asking its user
+constexpr int kProbeTimeoutMs = 300000;
 
 } // namespace
 
@@ -26,7 +26,7 @@ CSkypeLink::CSkypeLink(CSkype& owner)
             [this](const QString&, const QString&, const QString& client) { OnClientChanged(client); });
     m_probeTimer.setSingleShot(true);
     m_probeTimer.setInterval(kProbePeriodMs);
-    connect(&m_probeTimer, &QTimer::timeout, this, &CSkypeLink::ProbeClient);
+    connect(&m_probeTimer, &QTimer::timeout, this, [this] { Raise(LinkEvent::ProbeDue); });
     if (IsConnected())
         OnClientChanged(m_endpoint.GetBus().interface()->serviceOwner(kSkypeBusName).value());
 }
@@ -116,14 +116,14 @@ void CSkypeLink::OnNews(std::string_view text)
     if (subject == "CONNSTATUS") {
         const ConnectionStatus status = ParseConnectionStatus(text);
         if (status == ConnectionStatus::LoggedOut)
-            OnClientLost();
+            Raise(LinkEvent::SignedOut);
         else
             m_owner.QueueEvent([=](CSkypeEvents& events) { events.OnConnectionStatus(status); });
     } else if (subject == "USERSTATUS") {
         const UserStatus status = ParseUserStatus(text);
         m_owner.QueueEvent([=](CSkypeEvents& events) { events.OnUserStatusSkype(status); });
         if (status == UserStatus::LoggedOut)
-            OnClientLost();
+            Raise(LinkEvent::SignedOut);
     } else if (subject == "CALL") {
         const std::optional<int> id = ParseNumber(TakeWord(text));
         if (!id || TakeWord(text) != "STATUS")
@@ -137,29 +137,12 @@ void CSkypeLink::OnNews(std::string_view text)
 
 void CSkypeLink::Attach(int protocol, int timeoutMs, Done done)
 {
-    m_probeTimer.stop();
-    if (m_strClient.isEmpty()) {
-        AwaitClient();
-        return done("");
-    }
-
-    SetAttachState(AttachStatus::Pending);
-    // A client that left meanwhile has been reported by OnClientLost.
-    const auto conclude = [this, done, client = m_strClient](AttachStatus status) {
-        if (client == m_strClient)
-            status == AttachStatus::NotAvailable ? AwaitClient() : SetAttachState(status);
-        done("");
-    };
-    Invoke(kIntroduction, timeoutMs, [=, this](const std::string& answer) {
-        if (ValueAfter(answer, kRefused))
-            return conclude(AttachStatus::Refused);
-        if (answer != kAccepted)
-            return conclude(AttachStatus::NotAvailable);
-        Send({m_owner.NextCommandId(), "PROTOCOL " + std::to_string(protocol), "PROTOCOL", false, timeoutMs},
-             [conclude](const std::string& reply) {
-                 conclude(reply.empty() ? AttachStatus::NotAvailable : AttachStatus::Attached);
-             });
-    });
+    m_iProtocol = protocol;
+    m_iTimeoutMs = timeoutMs;
+    m_attachWaits.push_back(std::move(done));
+    if (!m_state)
+        m_state = m_strClient.isEmpty() ? LinkState::NoClient : LinkState::Resting;
+    Raise(LinkEvent::Asked);
 }
 
 void CSkypeLink::OnClientChanged(const QString& client)
@@ -169,49 +152,70 @@ void CSkypeLink::OnClientChanged(const QString& client)
     const bool hadClient = !m_strClient.isEmpty();
     m_strClient = client;
     m_owner.m_bClientOnBus = !client.isEmpty();
-
-    const AttachStatus state = m_owner.GetAttachState();
-    if (state == AttachStatus::NotAvailable)
-        ProbeClient();
-    else if (hadClient && state != AttachStatus::Unknown && state != AttachStatus::Available)
-        OnClientLost();
+    if (hadClient)
+        Raise(LinkEvent::ClientLeft);
+    if (!client.isEmpty())
+        Raise(LinkEvent::ClientCame);
 }
 
-void CSkypeLink::OnClientLost()
+void CSkypeLink::Raise(LinkEvent event)
 {
-    m_owner.m_attachState = AttachStatus::NotAvailable; // before anyone hears of the connection
-    m_owner.QueueEvent([](CSkypeEvents& events) { events.OnConnectionStatus(ConnectionStatus::LoggedOut); });
-    AwaitClient();
-    while (!m_pending.empty())
-        Finish(m_pending.begin()->first, "");
-}
-
-void CSkypeLink::AwaitClient()
-{
-    SetAttachState(AttachStatus::NotAvailable);
-    m_probeTimer.start();
-}
-
-/// A client tells nothing to those who are not attached, so it is asked until someone signs in.
-void CSkypeLink::ProbeClient()
-{
-    m_probeTimer.stop();
-    if (m_strClient.isEmpty())
+    if (!m_state)
         return;
-    Invoke(kIntroduction, kProbeTimeoutMs, [this, client = m_strClient](const std::string& answer) {
-        if (client != m_strClient || m_owner.GetAttachState() != AttachStatus::NotAvailable)
-            return;
-        if (answer == kAccepted)
-            SetAttachState(AttachStatus::Available);
-        else if (ValueAfter(answer, kRefused))
-            SetAttachState(AttachStatus::Refused);
-        else
-            m_probeTimer.start();
-    });
+    const std::optional<LinkStep> step = NextLinkStep(*m_state, event);
+    if (!step)
+        return;
+    const LinkState left = std::exchange(*m_state, step->next);
+    ++m_nHandshake;
+    m_probeTimer.stop();
+
+    const AttachStatus status = AttachStatusOf(step->next);
+    m_owner.m_attachState = status; // before anyone hears of it
+    if (step->news == LinkNews::SignOff)
+        m_owner.QueueEvent([](CSkypeEvents& events) { events.OnConnectionStatus(ConnectionStatus::LoggedOut); });
+    if (step->news != LinkNews::Quiet)
+        m_owner.QueueEvent([=](CSkypeEvents& events) { events.OnAttachmentStatus(status); });
+    if (left == LinkState::Attached && step->next != LinkState::Attached) {
+        while (!m_pending.empty())
+            Finish(m_pending.begin()->first, "");
+    }
+
+    switch (step->next) {
+    case LinkState::Resting:
+        m_probeTimer.start();
+        break;
+    case LinkState::Probing:
+    case LinkState::Attaching:
+        Handshake();
+        break;
+    default:
+        break;
+    }
+    if (step->next != LinkState::Attaching) {
+        for (const Done& done : std::exchange(m_attachWaits, {}))
+            done("");
+    }
 }
 
-void CSkypeLink::SetAttachState(AttachStatus status)
+/// A client tells nothing to those who are not attached, so the probe asks until someone signs in.
+void CSkypeLink::Handshake()
 {
-    m_owner.m_attachState = status;
-    m_owner.QueueEvent([=](CSkypeEvents& events) { events.OnAttachmentStatus(status); });
+    const unsigned handshake = m_nHandshake;
+    const auto conclude = [this, handshake](LinkEvent outcome) {
+        if (handshake == m_nHandshake)
+            Raise(outcome);
+    };
+    // The client may be asking its user.
+    const int nameTimeoutMs = *m_state == LinkState::Probing ? kProbeTimeoutMs : m_iTimeoutMs;
+    Invoke(kIntroduction, nameTimeoutMs, [=, this](const std::string& answer) {
+        if (handshake != m_nHandshake)
+            return;
+        if (ValueAfter(answer, kRefused))
+            return conclude(LinkEvent::Rejected);
+        if (answer != kAccepted)
+            return conclude(LinkEvent::Failed);
+        Invoke("PROTOCOL " + std::to_string(m_iProtocol), m_iTimeoutMs, [conclude](const std::string& reply) {
+            conclude(ValueAfter(reply, "PROTOCOL") ? LinkEvent::Accepted : LinkEvent::Failed);
+        });
+    });
 }

@@ -2,6 +2,7 @@
 // to it, pairs commands with their replies and turns notifications into events.
 #pragma once
 
+#include "components/skype/Attachment.h"
 #include "components/skype/SkypeBus.h"
 #include "components/skype/SkypeEvents.h"
 
@@ -9,6 +10,7 @@
 #include <QTimer>
 
 #include <map>
+#include <vector>
 
 class CSkype;
 
@@ -20,6 +22,7 @@ public:
     explicit CSkypeLink(CSkype& owner);
 
     bool IsConnected() { return m_endpoint.GetBus().isConnected(); }
+    /// `done` is called once the outcome has been reported.
     void Attach(int protocol, int timeoutMs, Done done);
     void Send(const SkypeCommand& command, Done done);
 
@@ -38,15 +41,19 @@ private:
     void OnNews(std::string_view text);
 
     void OnClientChanged(const QString& client);
-    void OnClientLost();
-    void AwaitClient();
-    void ProbeClient();
-    void SetAttachState(AttachStatus status);
+    /// Takes the step of the attachment's table, and does what the new state is for.
+    void Raise(LinkEvent event);
+    void Handshake();
 
     CSkype& m_owner;
     CBusEndpoint m_endpoint;
     QDBusServiceWatcher m_watcher;
-    QString m_strClient; ///< The unique name of the API's owner; empty while there is none.
+    QString m_strClient;              ///< The unique name of the API's owner; empty while there is none.
+    std::optional<LinkState> m_state; ///< None until the owner first asks: until then the link only watches the name.
+    int m_iProtocol = 0;
+    int m_iTimeoutMs = 0;
+    std::vector<Done> m_attachWaits; ///< of the owner's requests that await their outcome
+    unsigned m_nHandshake = 0;       ///< counts the steps, so that a handshake's outcome is heard only in its own
     QTimer m_probeTimer;
     quint64 m_nLastSerial = 0;
     std::map<quint64, Pending> m_pending; ///< Oldest first.

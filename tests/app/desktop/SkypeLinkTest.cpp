@@ -17,6 +17,11 @@ protected:
             UiQuery(kMainWindow, IDC_CALL).Where([=](const UiElement& button) { return button.enabled == enabled; }));
     }
 
+    int OpenMessages() const
+    {
+        return std::ranges::count_if(m_ui.Elements(), [](const UiElement& e) { return e.kind == "QMessageBox"; });
+    }
+
     /// The commands that change the call's video, in their order.
     std::vector<std::string> VideoCommands() const
     {
@@ -38,6 +43,25 @@ TEST_F(SkypeLinkTest, ARefusalIsShownAndTheTrayStillQuits)
     m_ui.AnswerMessage(IDYES);
     EXPECT_EQ(AwaitExit(), 0);
     EXPECT_THAT(m_log->Commands(), ElementsAre("NAME VV4Skype"));
+}
+
+TEST_F(SkypeLinkTest, AClientThatRefusesTheProtocolIsToldOfOnceAndTheNextOneIsAttached)
+{
+    std::optional<CScriptedClient> client(std::in_place, Command{"PROTOCOL=ERROR 9 Invalid protocol"});
+    Start();
+    m_ui.Await(UiQuery::OfKind("QMessageBox"));
+    ASSERT_TRUE(m_log->WaitFor("PROTOCOL 5", 4)); // the attachment's, then the probe's
+    EXPECT_EQ(OpenMessages(), 1);
+
+    // A client that takes the name meanwhile is attached once the message has been answered, and not before.
+    client.reset();
+    const CCommandLog newcomer;
+    client.emplace();
+    ASSERT_TRUE(newcomer.WaitFor("PROTOCOL 5"));
+    EXPECT_FALSE(WaitUntil([&] { return newcomer.Count("GET SKYPEVERSION") > 0; }, std::chrono::seconds(3)));
+    EXPECT_EQ(m_ui.AnswerMessage(IDOK), Text("ID_SKYPE_NOTAVAILABLE_MSG"));
+    AwaitAttachment();
+    EXPECT_EQ(OpenMessages(), 0);
 }
 
 TEST_F(SkypeLinkTest, AClientThatIsTooOldEndsTheProgram)

@@ -36,6 +36,7 @@ protected:
         ASSERT_THAT(NextEvents(2), ElementsAre("attach 1", "attach 0"));
     }
 
+    /// Also those that have come meanwhile.
     Texts NextEvents(size_t count)
     {
         EXPECT_TRUE(WaitUntil([&] {
@@ -43,6 +44,8 @@ protected:
             }
             return m_events.size() == count;
         }));
+        while (m_skype.DispatchEvent(*this)) {
+        }
         return std::exchange(m_events, {});
     }
 
@@ -110,6 +113,29 @@ TEST_F(SkypeTest, ReportsARefusalAndSendsNothingMore)
     EXPECT_EQ(m_skype.GetUserIdentity(), "");
     ASSERT_TRUE(log.WaitFor("NAME VV4Skype"));
     EXPECT_THAT(log.Commands(), ElementsAre("NAME VV4Skype"));
+}
+
+TEST_F(SkypeTest, AClientThatFailsTheProtocolIsToldOfOnceAndTriedAgainAtTheProbesPace)
+{
+    m_skype.SetCommandTimeout(300);
+    for (const char* failure : {"PROTOCOL=ERROR 9 Invalid protocol", "PROTOCOL="}) {
+        {
+            const CCommandLog log;
+            CScriptedClient client({failure});
+            m_skype.RequestAttach(5, false);
+            EXPECT_THAT(NextEvents(2), ElementsAre("attach 1", "attach 3")) << failure;
+            const int64_t told = TickCount();
+            ASSERT_TRUE(log.WaitFor("PROTOCOL 5", 4));
+            EXPECT_GE(TickCount() - told, 2000) << "three probes, a second apart";
+            EXPECT_EQ(log.Count("NAME VV4Skype"), log.Count("PROTOCOL 5"));
+            EXPECT_THAT(NextEvents(0), ElementsAre());
+
+            client.SetRule("PROTOCOL");
+            EXPECT_THAT(NextEvents(1), ElementsAre("attach 4"));
+            Attach();
+        }
+        EXPECT_THAT(NextEvents(2), ElementsAre("connection 4", "attach 3"));
+    }
 }
 
 TEST_F(SkypeTest, WaitsForAClientAndForItsUser)

@@ -2,6 +2,7 @@
 // coder, some of which run scripts or open other files: it gets bytes, and the name of a coder from the table below.
 #include "imaging/ImageFile.h"
 
+#include "imaging/KernelSupport.h"
 #include "imaging/Magick.h"
 #include "platform/base/Text.h"
 
@@ -143,12 +144,13 @@ bool TakeFrame(Image* frame, ImageRecord* record)
                        frame->colorspace == GRAYColorspace;
     if (!isRgb && !TransformImageColorspace(frame, sRGBColorspace))
         return false;
-    if (!ImageCreate(record, static_cast<int>(frame->columns), static_cast<int>(frame->rows),
-                     frame->matte ? IMAGE_BGRA32 : IMAGE_BGR24))
-        return false;
-    record->dpiX = DpiOf(frame->x_resolution, frame->units);
-    record->dpiY = DpiOf(frame->y_resolution, frame->units);
-    return ExportMagickImage(*frame, *record);
+    // Into a new record, which replaces this one only when all of the frame is in it.
+    return ImageProduce(record, nullptr, static_cast<int>(frame->columns), static_cast<int>(frame->rows),
+                        frame->matte ? IMAGE_BGRA32 : IMAGE_BGR24, [frame](ImageRecord& read) {
+                            read.dpiX = DpiOf(frame->x_resolution, frame->units);
+                            read.dpiY = DpiOf(frame->y_resolution, frame->units);
+                            return ExportMagickImage(*frame, read);
+                        });
 }
 
 ImageFrameInfo InfoOf(const Image& frame)

@@ -10,7 +10,8 @@
 //
 // Every operation that takes a `dst`, here and in ImageKernels.h and ImageResize.h, works in place
 // when `dst` is null or the source; if it then fails, the picture is as it was. Any other `dst` is
-// re-created at the size and format of the result and keeps its own storage and alignment.
+// re-created at the size and format of the result and keeps its own storage and alignment; if the
+// operation then fails, it is left cleared.
 #pragma once
 
 #include <cstdint>

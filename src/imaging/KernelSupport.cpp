@@ -52,7 +52,8 @@ bool ImageProduce(ImageRecord* src, ImageRecord* dst, int width, int height, int
                   const std::function<bool(ImageRecord& result)>& fill)
 {
     if (dst && dst != src)
-        return ImageCreateForOverwrite(dst, width, height, format) && fill(*dst);
+        return ImageCreateForOverwrite(dst, width, height, format) &&
+               (fill(*dst) || ImageRefuse(src, dst, width, height, format));
     if (src->storage == STORAGE_EXTERNAL)
         return false;
 

@@ -20,7 +20,8 @@ bool ImageIsTrueColor(const ImageRecord* record);
 bool ImageCreateForOverwrite(ImageRecord* record, int width, int height, int format);
 
 /// The destination convention for a result of another size or format: `fill` writes every pixel of
-/// the record it is given, which is `dst`, or a new one that replaces `src` when all went well.
+/// the record it is given, which is `dst`, or a new one that replaces `src` when all went well. A `dst`
+/// that it fails to fill is left cleared.
 bool ImageProduce(ImageRecord* src, ImageRecord* dst, int width, int height, int format,
                   const std::function<bool(ImageRecord& result)>& fill);
 

@@ -1,5 +1,6 @@
 #include "imaging/ImageFile.h"
 #include "TestImages.h"
+#include "platform/base/Folders.h"
 #include "support/Sandbox.h"
 
 #include <deque>
@@ -132,4 +133,23 @@ TEST(PictureReading, RefusesScriptsDamageAndAbsurdSizesAndKeepsTheRecord)
         EXPECT_EQ(std::pair(image.width, image.dpiX), std::pair(3, 0));
     }
     EXPECT_LT(PeakMegabytes() - peak, 100);
+}
+
+TEST(PictureReading, AReadThatFailsAfterDecodingKeepsTheRecordAsItWas)
+{
+    const CTempFolder folder;
+    const std::string path =
+        folder.Write("a.png", AsText(Convert("-size 6x5 xc:red -units PixelsPerInch -density 150 png:-")));
+    // The mapped store can make no file where its folder should be.
+    const std::string store = PrivateTempFolder() + "ZQTmp";
+    ASSERT_TRUE(ReplaceFile(store, ""));
+    COwnedImage image;
+    image.storage = STORAGE_MAPPED;
+    image.dpiX = image.dpiY = 72;
+    EXPECT_FALSE(ImageReadFile(&image, path));
+    EXPECT_EQ(std::tuple(image.width, image.stride, image.dpiX, image.storage), std::tuple(0, 0, 72, STORAGE_MAPPED));
+
+    RemoveFile(store);
+    ASSERT_TRUE(ImageReadFile(&image, path));
+    EXPECT_EQ(std::tuple(image.width, image.dpiX, image.storage), std::tuple(6, 150, STORAGE_MAPPED));
 }

@@ -1,5 +1,6 @@
 #include "imaging/ImageResize.h"
 #include "TestImages.h"
+#include "imaging/Magick.h"
 #include "imaging/picture/Zoom.h"
 #include "platform/base/Text.h"
 #include "support/Sandbox.h"
@@ -35,6 +36,21 @@ TEST_P(FilteredResize, OtherFormatsCanOnlyKeepTheirSize)
     EXPECT_EQ(PackedRows(dst), Bytes(48));
     EXPECT_TRUE(ImageResize(&image, 3, 2, &dst));
     EXPECT_EQ(PackedRows(dst), before);
+}
+
+TEST_P(FilteredResize, ASeparateDestinationThatCannotBeFilledIsLeftCleared)
+{
+    // The library refuses to make the resized picture.
+    BeginMagickCall();
+    const MagickSizeType widest = GetMagickResourceLimit(WidthResource);
+    SetMagickResourceLimit(WidthResource, 8);
+    COwnedImage image = Noise(4, 4, IMAGE_BGRA32), dst = Noise(16, 2, IMAGE_BGRA32, 2);
+    EXPECT_FALSE(ImageResize(&image, 16, 2, &dst));
+    EXPECT_EQ(PackedRows(dst), Bytes(128));
+    EXPECT_FALSE(ImageResize(&image, 16, 2));
+    EXPECT_EQ(PackedRows(image), PackedRows(Noise(4, 4, IMAGE_BGRA32)));
+    SetMagickResourceLimit(WidthResource, widest);
+    EXPECT_TRUE(ImageResize(&image, 16, 2, &dst));
 }
 
 TEST(Zoom, WeighsGreyRowsWithATentAndRefusesWhatItCannotDo)

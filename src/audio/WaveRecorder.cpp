@@ -4,6 +4,8 @@
 #include "platform/sound/RecordingDevices.h"
 #include "platform/ui/Message.h"
 
+#include <system_error>
+
 namespace {
 
 constexpr int kBuffersInFlight = 4;
@@ -92,8 +94,13 @@ bool CWaveRecorder::SelectFormat(uint32_t mask)
 
 bool CWaveRecorder::StartThread()
 {
-    if (!m_thread.joinable())
+    if (m_thread.joinable())
+        return true;
+    try {
         m_thread = std::thread(&CWaveRecorder::RecordThreadProc, this);
+    } catch (const std::system_error&) {
+        return false; // the system has no thread to spare
+    }
     return true;
 }
 

@@ -53,6 +53,7 @@ public:
     bool SetFormatMask(uint32_t mask) { return SelectFormat(mask); }
 
     bool OpenDevice(uint32_t mask);
+    /// False when the system can start no further thread.
     bool StartThread();
     bool StartRecording(uint32_t mask);
     /// Only asks for the stop; OnStop reports it.

@@ -1,10 +1,33 @@
+#include "audio/LipSyncDriver.h"
 #include "audio/MixerVolume.h"
-#include "audio/WaveRecorder.h"
 #include "platform/sound/SoundOutput.h"
 
 #include <gtest/gtest.h>
 
+#include <pthread.h>
 #include <set>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+/// Takes from this process the right to start threads, and tells whether that holds. The limit binds nobody with
+/// root's rights, so such a process becomes nobody.
+bool ForbidThreads()
+{
+    constexpr uid_t kNobody = 65534;
+    const rlimit none{0, 0};
+    if (setrlimit(RLIMIT_NPROC, &none) != 0 || (geteuid() == 0 && setuid(kNobody) != 0))
+        return false;
+    pthread_t thread;
+    if (pthread_create(
+            &thread, nullptr, [](void*) -> void* { return nullptr; }, nullptr) != 0)
+        return true;
+    pthread_join(thread, nullptr);
+    return false;
+}
+
+} // namespace
 
 TEST(RecordFormat, PrefersMonoAndNeedsSixteenBits)
 {
@@ -50,4 +73,22 @@ TEST(WithoutASoundServer, EverythingFailsQuietly)
     output.Write(Bytes(3200));
     output.Finish();
     EXPECT_FALSE(output.IsOpen());
+}
+
+TEST(WithoutThreadsDeathTest, RecordingFailsAndTheProgramGoesOn)
+{
+    EXPECT_EXIT(
+        {
+            if (!ForbidThreads())
+                std::_Exit(2);
+            CWaveBuffer buffer;
+            CLipSyncRecorder recorder;
+            recorder.AttachBuffer(&buffer);
+            const bool started = recorder.ToggleRecording(WAVE_FORMAT_48M16);
+            CLipSyncDriver driver;
+            driver.Start(true);
+            driver.Stop();
+            std::_Exit(started ? 1 : 0);
+        },
+        testing::ExitedWithCode(0), "");
 }

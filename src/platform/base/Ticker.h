@@ -6,7 +6,7 @@
 #include <thread>
 
 /// Calls `tick` at once, and then whenever the time it returned has passed, until the ticker is destroyed. The waits do
-/// not drift, and ticks that were missed are not made up for.
+/// not drift, and ticks that were missed are not made up for. When the system can start no thread, it never ticks.
 class CTicker {
 public:
     explicit CTicker(std::function<std::chrono::nanoseconds()> tick);

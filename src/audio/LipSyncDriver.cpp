@@ -50,6 +50,8 @@ CLipSyncDriver::~CLipSyncDriver()
 
 bool CLipSyncDriver::Init(CLipSyncTarget* player, CLipSyncHost* session)
 {
+    if (m_pRecorder)
+        Stop();
     m_pPlayer = player;
     m_pSession = session;
     LoadVisemeTable();
@@ -58,6 +60,12 @@ bool CLipSyncDriver::Init(CLipSyncTarget* player, CLipSyncHost* session)
     m_reducer.Set(kRecordRate, kAnalyserRate);
     m_reducer.Reset();
     return true;
+}
+
+void CLipSyncDriver::DetachPlayer()
+{
+    Stop();
+    m_pPlayer = nullptr;
 }
 
 bool CLipSyncDriver::LoadVisemeTable()

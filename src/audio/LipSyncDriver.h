@@ -35,8 +35,11 @@ public:
     explicit CLipSyncDriver(CLipSyncHost* session = nullptr);
     ~CLipSyncDriver();
 
-    /// Once, before Start. Either may be null; neither is used after Stop.
+    /// Before Start. Either may be null; neither is used after Stop. A recorder that runs is stopped first, since its
+    /// thread uses what this sets up.
     bool Init(CLipSyncTarget* player, CLipSyncHost* session);
+    /// Before the player goes: stops the recorder, whose thread calls it, and forgets it.
+    void DetachPlayer();
     bool LoadVisemeTable();
 
     /// Starts the recorder unless there is one. Without a microphone it records as soon as one is plugged in.

@@ -34,7 +34,7 @@ CAvatarPage::~CAvatarPage()
     DestroyWindow();
     if (m_pSession) {
         m_pSession->m_languageTable.RemoveLanguageListener(this);
-        m_pSession->m_lipSync.Stop(); // its thread calls the player
+        m_pSession->m_lipSync.DetachPlayer();
         m_pSession->m_pPlayer = nullptr;
     }
 }

@@ -111,6 +111,42 @@ TEST_F(LipSyncDriver, TheCallHearsTheMicrophoneWithLipSyncOnOrOff)
     EXPECT_THAT(properties, testing::ElementsAre(std::pair(0, 0), std::pair(0, 0), std::pair(0, 1)));
 }
 
+TEST_F(LipSyncDriver, InitStopsTheRecorderThatUsesWhatItSetsUp)
+{
+    const CMicrophoneSound speech(Speech(), kCallRate);
+    CPortListener call;
+    driver.Start(true);
+    for (int i = 0; i < 5; ++i) {
+        const int before = visuals;
+        ASSERT_TRUE(WaitUntil([&] { return visuals > before + 3; }));
+        properties.clear();
+        driver.Init(this, this);
+        EXPECT_THAT(properties, testing::ElementsAre(std::pair(0, 0)));
+        driver.Start(true);
+    }
+    EXPECT_TRUE(Flows(call));
+}
+
+TEST_F(LipSyncDriver, NeverCallsAPlayerThatHasGone)
+{
+    struct CCountingPlayer : CLipSyncTarget {
+        int ExProperty(long, long) override { return ++calls; }
+        int Visual(long, long, short, short, short) override { return ++calls; }
+        std::atomic<int> calls = 0;
+    } gone;
+    const CMicrophoneSound speech(Speech(), kCallRate);
+    driver.Init(&gone, this);
+    driver.Start(true);
+    ASSERT_TRUE(WaitUntil([&] { return gone.calls > 10; }));
+
+    driver.DetachPlayer();
+    const int calls = gone.calls;
+    CPortListener call;
+    driver.Start(true);
+    EXPECT_TRUE(Flows(call) && Flows(call));
+    EXPECT_EQ(gone.calls, calls);
+}
+
 TEST_F(LipSyncDriver, WaitsForALostMicrophoneAndNeverTakesTheVirtualOne)
 {
     const CPluggedMicrophone own(kVirtualMicrophone);

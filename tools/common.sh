@@ -27,12 +27,16 @@ install_packages() {
     count=$(sed -n 's/.* \([0-9]*\) newly installed.*/\1/p' <<<"$plan")
     download=$(sed -n 's/^Need to get \(.*\) of archives\.$/\1/p' <<<"$plan")
     disk=$(sed -n 's/^After this operation, \(.*\) of additional disk space will be used\.$/\1/p' <<<"$plan")
-    echo "With what they need, apt installs ${count:-?} (${download:-?} to download, ${disk:-?} on disk)," \
+    if [[ -z $count ]]; then
+        printf '%s\n' "$plan" >&2
+        return 1
+    fi
+    echo "With what they need, apt installs $count (${download:-?} to download, ${disk:-?} on disk)," \
         "which can take a few minutes."
 
     log=$(mktemp)
     if ! "${apt[@]}" install -y -qq --no-install-recommends -o APT::Status-Fd=1 "${missing[@]}" 2>&1 |
-        apt_progress "${count:-?}" "$log"; then
+        apt_progress "$count" "$log"; then
         tail -n 20 "$log" >&2
         rm -f "$log"
         return 1
@@ -56,7 +60,8 @@ explain_install() {
 # apt_progress TOTAL LOG: shows how far apt is, from its status lines: a line for each stage, which a terminal keeps
 # up to date. The rest of what apt says goes to LOG.
 apt_progress() {
-    local line next stage= text= installed=0 terminal=
+    local line next stage= text= terminal=
+    local -A unpacked=() installed=()
     [[ ! -t 1 ]] || terminal=yes
     while IFS= read -r line; do
         case $line in
@@ -66,8 +71,13 @@ apt_progress() {
                 ;;
             pmstatus:*)
                 next="setting up"
-                [[ $line != *:Installed\ * ]] || installed=$((installed + 1))
-                text="$installed of $1"
+                # A package counts once, and only where this run unpacked it: dpkg may set one up again.
+                if [[ $line =~ ^pmstatus:([^:]*):[^:]*:Installing\  ]]; then
+                    unpacked[${BASH_REMATCH[1]}]=yes
+                elif [[ $line =~ ^pmstatus:([^:]*):[^:]*:Installed\  && -n ${unpacked[${BASH_REMATCH[1]}]:-} ]]; then
+                    installed[${BASH_REMATCH[1]}]=yes
+                fi
+                text="${#installed[@]} of $1"
                 ;;
             *)
                 printf '%s\n' "$line" >>"$2"

@@ -63,6 +63,8 @@ private:
     void UpdateCallButton(ConnectionStatus status);
     void OnErrorSkype();
     void OnAttachSuccess();
+    /// What follows the user's folders: the user's language, the getting-started page, a package to install.
+    void WelcomeUser();
     void LoadUserLanguage();
     void OpenGettingStartedOnce();
     void StartUpdateCheck();
@@ -109,7 +111,7 @@ private:
     void RunCaptureCommand(const CaptureCommand& capture);
 
     // The user's folders and content: SkypeVVDlgContent.cpp
-    /// Acts once between two session resets.
+    /// Acts once between two session resets, and not while the handle is empty.
     void InitUserFolders(const std::string& userHandle);
     void CopyDefaultContent(const std::string& favoriteModels, const std::string& favoriteScripts);
     bool LocateAuthoringContent();

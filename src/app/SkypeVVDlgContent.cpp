@@ -18,7 +18,8 @@ constexpr std::array kAuthoringFolderNameIds = {16519, 16515, 16505, 16516};
 
 void CSkypeVVDlg::InitUserFolders(const std::string& userHandle)
 {
-    if (std::exchange(m_bFoldersReady, true))
+    // An empty handle is nobody signed in.
+    if (userHandle.empty() || std::exchange(m_bFoldersReady, true))
         return;
     CreateUserFolders(m_session, userHandle);
     CopyDefaultContent(m_session.m_strFavorVVMFolder, m_session.m_strFavorVVSFolder);

@@ -89,10 +89,17 @@ void CSkypeVVDlg::TellAttachment(const std::string& messageKey)
 
 void CSkypeVVDlg::OnConnectionStatus(ConnectionStatus status)
 {
-    if (status == ConnectionStatus::LoggedOut)
+    if (status == ConnectionStatus::LoggedOut) {
         PostMessage(WM_SKYPE_RESET);
-    else
-        UpdateCallButton(status);
+        return;
+    }
+    UpdateCallButton(status);
+    // An attachment that found nobody signed in left the user's folders to wait for a handle.
+    if (m_session.m_bAttached && !m_bFoldersReady) {
+        InitUserFolders(m_session.GetUserIdentity());
+        if (m_bFoldersReady)
+            WelcomeUser();
+    }
 }
 
 void CSkypeVVDlg::UpdateCallButton(ConnectionStatus status)
@@ -132,9 +139,8 @@ void CSkypeVVDlg::OnAttachSuccess()
     InitUserFolders(m_session.GetUserIdentity());
 
     m_session.m_lipSync.Start(true);
-    LoadUserLanguage();
-    OpenGettingStartedOnce();
-    PostPackageOfCommandLine();
+    if (m_bFoldersReady)
+        WelcomeUser();
     waitCursor.reset();
     SetForegroundWindow();
 
@@ -143,6 +149,13 @@ void CSkypeVVDlg::OnAttachSuccess()
     else if (const auto handle = FindCallRequest(m_strCmdLine))
         PlaceCall(*handle);
     m_session.m_bTrayMenuEnabled = true;
+}
+
+void CSkypeVVDlg::WelcomeUser()
+{
+    LoadUserLanguage();
+    OpenGettingStartedOnce();
+    PostPackageOfCommandLine();
 }
 
 void CSkypeVVDlg::LoadUserLanguage()

@@ -1,11 +1,15 @@
 // The whole program against a client that does not behave.
 #include "app/ResourceIds.h"
+#include "platform/base/Files.h"
+#include "platform/base/Folders.h"
 #include "platform/ui/MessageBox.h"
 #include "support/ProgramTest.h"
 
 #include <csignal>
 
 using testing::ElementsAre;
+using testing::EndsWith;
+using testing::IsEmpty;
 
 namespace {
 
@@ -62,6 +66,23 @@ TEST_F(SkypeLinkTest, AClientThatRefusesTheProtocolIsToldOfOnceAndTheNextOneIsAt
     EXPECT_EQ(m_ui.AnswerMessage(IDOK), Text("ID_SKYPE_NOTAVAILABLE_MSG"));
     AwaitAttachment();
     EXPECT_EQ(OpenMessages(), 0);
+}
+
+TEST_F(SkypeLinkTest, NobodySignedInHasNoFoldersUntilAHandleComes)
+{
+    CScriptedClient client({"GET CURRENTUSERHANDLE=CURRENTUSERHANDLE"});
+    StartAttached();
+    const std::string programData = UserDataFolder() + "Corvantile/VV4Skype";
+    EXPECT_THAT(ListFolders(programData), ElementsAre(EndsWith("/ZTmp")));
+    EXPECT_THAT(OpenedAddresses(), IsEmpty());
+
+    client.SetRule("GET CURRENTUSERHANDLE");
+    client.Notify("CONNSTATUS ONLINE");
+    EXPECT_TRUE(WaitUntil([] { return OpenedAddresses().size() == 1; })) << "the getting-started page";
+    EXPECT_TRUE(WaitUntil([] {
+        return ReadFileText(UserFolder("tester") + "pref.ini").value_or("").find("GettingStart=1") != std::string::npos;
+    }));
+    EXPECT_EQ(ListFolders(programData).size(), 2u);
 }
 
 TEST_F(SkypeLinkTest, AClientThatIsTooOldEndsTheProgram)

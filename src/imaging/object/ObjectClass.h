@@ -19,6 +19,7 @@
 #include "imaging/object/ClassFactory.h"
 #include "imaging/object/FieldVisitor.h"
 #include "imaging/object/Object.h"
+#include "platform/base/Memory.h"
 
 #include <algorithm>
 
@@ -47,10 +48,11 @@ public:
 
     const ClassRecord* GetRTTI() const override { return &RTTI; }
 
+    /// Null also when memory runs out.
     SmartPointer<CObject> Clone() const override
     {
         if constexpr (std::is_copy_constructible_v<Self>)
-            return new Self(static_cast<const Self&>(*this));
+            return IfMemoryAllows([this]() -> CObject* { return new Self(static_cast<const Self&>(*this)); });
         else
             return nullptr;
     }

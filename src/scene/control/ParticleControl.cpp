@@ -90,12 +90,10 @@ CObject* CParticleControl::SetObject(CObject* object)
     return CControl::SetObject(object);
 }
 
-void CParticleControl::SetParticleCount(int count)
+bool CParticleControl::SetParticleCount(int count)
 {
-    const auto reset = [count](auto&... arrays) { (arrays.assign(count, {}), ...); };
-    if (count > 0)
-        reset(m_akVelocity, m_akCurVelocity, m_akSizeDelta, m_akColorDelta, m_afSpinSpeed, m_afFallSpeed,
-              m_afTurbulenceTime);
+    return SetQuantities(count, m_akVelocity, m_akCurVelocity, m_akSizeDelta, m_akColorDelta, m_afSpinSpeed,
+                         m_afFallSpeed, m_afTurbulenceTime);
 }
 
 float CParticleControl::MapParticleTime(float time) const
@@ -126,8 +124,8 @@ void CParticleControl::Simulate(float time)
     const int count = particles->GetParticleQuantity();
     if (time < 0 || particles->m_kWorldXYZ.GetQuantity() < count)
         return;
-    if (std::ssize(m_akVelocity) != count)
-        SetParticleCount(count);
+    if (std::ssize(m_akVelocity) != count && !SetParticleCount(count))
+        return;
 
     const float elapsed = m_fCurTime - m_fPrevTime;
     const float due = elapsed * m_fEmitRate + m_fEmitRemainder;

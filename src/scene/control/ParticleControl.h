@@ -18,8 +18,8 @@ public:
     void SetVelocityRange(const CVector3& max, const CVector3& min);
 
     CObject* SetObject(CObject* object) override;
-    /// Starts afresh with the motion of `count` particles; a count below 1 changes nothing.
-    void SetParticleCount(int count);
+    /// Starts afresh with the motion of `count` particles, as SetParticleQuantity does.
+    bool SetParticleCount(int count);
 
     /// As MapControlTime, but -1 before the range, and ping-pong clamps.
     float MapParticleTime(float time) const;
@@ -59,13 +59,13 @@ private:
     void ApplyTurbulence(int index, float elapsed);
 
     // One entry for each particle.
-    NotCloned<std::vector<CVector3>> m_akVelocity;
-    NotCloned<std::vector<CVector3>> m_akCurVelocity; // with its turbulence
-    NotCloned<std::vector<CVector3>> m_akSizeDelta;
-    NotCloned<std::vector<CVector4>> m_akColorDelta;
-    NotCloned<std::vector<float>> m_afSpinSpeed;
-    NotCloned<std::vector<float>> m_afFallSpeed;
-    NotCloned<std::vector<float>> m_afTurbulenceTime;
+    NotCloned<CGeomArray<CVector3>> m_akVelocity;
+    NotCloned<CGeomArray<CVector3>> m_akCurVelocity; // with its turbulence
+    NotCloned<CGeomArray<CVector3>> m_akSizeDelta;
+    NotCloned<CGeomArray<CVector4>> m_akColorDelta;
+    NotCloned<CGeomArray<float>> m_afSpinSpeed;
+    NotCloned<CGeomArray<float>> m_afFallSpeed;
+    NotCloned<CGeomArray<float>> m_afTurbulenceTime;
 
     float m_fTime = 0; // mapped; the next two are not
     float m_fPrevTime = 0;

@@ -1,6 +1,8 @@
 // The per-vertex, per-corner and per-triangle tables of the geometry classes.
 #pragma once
 
+#include "platform/base/Memory.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <vector>
@@ -10,18 +12,35 @@ class CGeomArray : public std::vector<T> {
 public:
     using std::vector<T>::vector;
 
-    /// Replaces the elements by `count` zeroed ones. A count below 1 leaves none and gives null.
+    /// Replaces the elements by `count` zeroed ones. A count below 1, or one that memory cannot hold, leaves none and
+    /// gives null.
     T* SetQuantity(int64_t count)
     {
-        this->assign(std::max<int64_t>(count, 0), T{});
-        return count > 0 ? this->data() : nullptr;
+        std::vector<T>().swap(*this);
+        return count > 0 ? IfMemoryAllows([&] {
+            this->resize(count);
+            return this->data();
+        })
+                         : nullptr;
     }
-
-    /// As SetQuantity, but a count below 1 is refused and changes nothing.
-    bool TrySetQuantity(int64_t count) { return count > 0 && SetQuantity(count); }
 
     int32_t GetQuantity() const { return this->size(); }
 };
+
+/// Gives each array `count` zeroed elements, as the geometry's setters do. A count below 1 gives false and changes
+/// nothing; one that memory cannot hold for them all gives false and leaves them all empty.
+template <class... Arrays>
+bool SetQuantities(int64_t count, Arrays&... arrays)
+{
+    if (count < 1)
+        return false;
+    (arrays.SetQuantity(0),
+     ...); // their elements are lost anyway, and they are not to stand in the way of the new ones
+    if ((arrays.SetQuantity(count) && ...))
+        return true;
+    (arrays.SetQuantity(0), ...);
+    return false;
+}
 
 /// Whether every index names one of `count` elements.
 template <class Index>

@@ -16,15 +16,10 @@ void CGeometry::Fields(CFieldVisitor& fields)
     fields.Owned(m_spkMaterialBase);
     fields.Values(m_bGeometryFlag);
 
-    if (fields.IsLoading()) {
-        m_kWorldXYZ.SetQuantity(m_kXYZ.size());
-        m_kWorldNormal.SetQuantity(m_kNormal.size());
-    }
-}
-
-bool CGeometry::SetNormalQuantity(int count)
-{
-    return m_kNormal.TrySetQuantity(count) && m_kWorldNormal.TrySetQuantity(count);
+    // The stream holds the model arrays, but their world twins take as much memory again.
+    if (fields.IsLoading())
+        fields.Require((m_kWorldXYZ.SetQuantity(m_kXYZ.size()) || m_kXYZ.empty()) &&
+                       (m_kWorldNormal.SetQuantity(m_kNormal.size()) || m_kNormal.empty()));
 }
 
 bool CGeometry::Update(float time)

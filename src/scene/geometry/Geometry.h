@@ -10,11 +10,11 @@
 
 class CGeometry : public CObjectClass<CGeometry, CSpatial, "CGeometry"> {
 public:
-    /// Each replaces its arrays by zeroed ones; a count below 1 gives false and changes nothing.
-    bool SetVertexQuantity(int count) { return m_kXYZ.TrySetQuantity(count) && m_kWorldXYZ.TrySetQuantity(count); }
-    bool SetXYZMtlQuantity() { return m_kXYZMtl.TrySetQuantity(m_kXYZ.size()); }
-    bool SetNormalQuantity(int count);
-    bool SetColorQuantity(int count) { return m_kColor.TrySetQuantity(count); }
+    /// Each replaces its arrays by zeroed ones, as SetQuantities does.
+    bool SetVertexQuantity(int count) { return SetQuantities(count, m_kXYZ, m_kWorldXYZ); }
+    bool SetXYZMtlQuantity() { return SetQuantities(m_kXYZ.size(), m_kXYZMtl); }
+    bool SetNormalQuantity(int count) { return SetQuantities(count, m_kNormal, m_kWorldNormal); }
+    bool SetColorQuantity(int count) { return SetQuantities(count, m_kColor); }
 
     CGeomArray<CVector3>& XYZBuffer() { return m_kXYZ; }
     CGeomArray<int32_t>& XYZMtl() { return m_kXYZMtl; }

@@ -2,9 +2,15 @@
 
 #include "imaging/object/ControlBase.h"
 
-CParticles::CParticles(const CParticles& other) : CObjectClass(other), m_uiParam(other.m_uiParam)
+// The arrays are sized as members rather than by SetParticleQuantity, so that a clone for which memory runs out is
+// none.
+CParticles::CParticles(const CParticles& other)
+    : CObjectClass(other), m_uiParam(other.m_uiParam), m_akSize(other.m_akSize.size()), m_afLife(other.m_afLife.size()),
+      m_afAngle(other.m_afAngle.size()), m_kColors(other.m_kColors.size()),
+      m_iParticleQuantity(other.m_iParticleQuantity)
 {
-    SetParticleQuantity(other.m_iParticleQuantity);
+    std::ranges::fill(m_kXYZ, CVector3::ZERO);
+    std::ranges::fill(m_kWorldXYZ, CVector3::ZERO);
 }
 
 void CParticles::Fields(CFieldVisitor& fields)
@@ -12,7 +18,7 @@ void CParticles::Fields(CFieldVisitor& fields)
     int32_t count = m_iParticleQuantity;
     fields.Values(count, m_uiParam);
     if (fields.IsLoading() && fields.RequirePlausible(count))
-        SetParticleQuantity(count);
+        fields.Require(count < 1 || SetParticleQuantity(count));
 }
 
 bool CParticles::IsValid() const
@@ -24,16 +30,14 @@ bool CParticles::IsValid() const
     return true;
 }
 
-void CParticles::SetParticleQuantity(int count)
+bool CParticles::SetParticleQuantity(int count)
 {
-    if (!SetVertexQuantity(count))
-        return;
-    m_iParticleQuantity = count;
+    if (count < 1)
+        return false;
+    const bool made = SetQuantities(count, m_kXYZ, m_kWorldXYZ, m_akSize, m_afLife, m_afAngle, m_kColors);
+    m_iParticleQuantity = made ? count : 0;
     m_iActiveQuantity = 0;
-    m_akSize.assign(count, {});
-    m_afLife.assign(count, 0);
-    m_afAngle.assign(count, 0);
-    m_kColors.SetQuantity(count);
+    return made;
 }
 
 void CParticles::ResetParticles()

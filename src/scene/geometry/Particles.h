@@ -9,8 +9,9 @@ public:
     /// As many particles, all dead.
     CParticles(const CParticles& other);
 
-    /// Makes `count` dead particles; a count below 1 changes nothing.
-    void SetParticleQuantity(int count);
+    /// Makes `count` dead particles. A count below 1 gives false and changes nothing; one that memory cannot hold gives
+    /// false and leaves none.
+    bool SetParticleQuantity(int count);
     int32_t GetParticleQuantity() const { return m_iParticleQuantity; }
     void ResetParticles();
 
@@ -24,9 +25,9 @@ public:
 
     int32_t m_iActiveQuantity = 0; ///< alive after the last step
     uint32_t m_uiParam = 0;
-    std::vector<CVector3> m_akSize;
-    std::vector<float> m_afLife; ///< what remains; a particle is alive while it is above 0
-    std::vector<float> m_afAngle;
+    CGeomArray<CVector3> m_akSize;
+    CGeomArray<float> m_afLife; ///< what remains; a particle is alive while it is above 0
+    CGeomArray<float> m_afAngle;
     CGeomArray<CVector4> m_kColors;
 
 private:

@@ -7,10 +7,10 @@
 
 class CTriMeshUVWMap : public CObjectClass<CTriMeshUVWMap, CObject, "CTriMeshUVWMap"> {
 public:
-    /// Each replaces its array by a zeroed one; a count below 1 gives false and changes nothing.
-    bool SetUVWQuantity(int count) { return m_kUVW.TrySetQuantity(count); }
-    bool SetTriangleQuantity(int count) { return m_kUVWTriIndex.TrySetQuantity(int64_t{3} * count); }
-    bool SetVertexMapQuantity(int count) { return m_kVertexUVWMap.TrySetQuantity(count); }
+    /// Each replaces its array by a zeroed one, as SetQuantities does.
+    bool SetUVWQuantity(int count) { return SetQuantities(count, m_kUVW); }
+    bool SetTriangleQuantity(int count) { return SetQuantities(int64_t{3} * count, m_kUVWTriIndex); }
+    bool SetVertexMapQuantity(int count) { return SetQuantities(count, m_kVertexUVWMap); }
     int32_t GetTriangleQuantity() const { return m_kUVWTriIndex.size() / 3; }
 
     CGeomArray<CVector3>& UVWBuffer() { return m_kUVW; }

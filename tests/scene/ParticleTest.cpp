@@ -50,6 +50,17 @@ TEST_F(Particles, AreEmittedAtTheRateWithinTheTimeRange)
     EXPECT_EQ(AliveAt(304), 0) << "time went backwards";
 }
 
+TEST_F(Particles, SkipAnUpdateWhoseTimeIsNotANumber)
+{
+    m_emitter->m_fMinLife = m_emitter->m_fMaxLife = 20;
+    ASSERT_EQ(AliveAt(10), 10);
+    const std::vector<float> lives = m_particles.m_afLife;
+    EXPECT_EQ(AliveAt(NAN), 10);
+    EXPECT_EQ(m_particles.m_afLife, lives);
+    EXPECT_EQ(AliveAt(15), 15) << "the step runs from the last time that was one";
+    EXPECT_EQ(AliveAt(21), 10) << "and the first ten die on time";
+}
+
 TEST_F(Particles, MoveGrowTurnAndFadeFromTheUnscaledEmitter)
 {
     const CMatrix3 quarterTurnAboutZ{{{0, 1, 0}, {-1, 0, 0}, {0, 0, 1}}};

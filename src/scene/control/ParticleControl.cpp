@@ -106,7 +106,8 @@ float CParticleControl::MapParticleTime(float time) const
 
 bool CParticleControl::Update(float time)
 {
-    if (m_bActive) {
+    // A time that is not a number would make every life one too, and such a particle neither dies nor leaves its slot.
+    if (m_bActive && !std::isnan(time)) {
         m_fPrevTime = std::exchange(m_fCurTime, time);
         m_fTime = MapParticleTime(time);
         Simulate(m_fTime);

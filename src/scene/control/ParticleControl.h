@@ -23,7 +23,8 @@ public:
 
     /// As MapControlTime, but -1 before the range, and ping-pong clamps.
     float MapParticleTime(float time) const;
-    /// One step from the time of the last update; an earlier time kills all particles. Always false.
+    /// One step from the time of the last update; an earlier time kills all particles, and one that is not a number is
+    /// skipped. Always false.
     bool Update(float time) override;
     /// The step between the times of the last two updates; nothing moves while the mapped `time` is negative.
     void Simulate(float time);

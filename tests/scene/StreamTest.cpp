@@ -326,8 +326,10 @@ TEST_F(SceneStream, BadCountsAndLinksFailTheLoad)
          {RecordBytes(Head("CTriMeshUVWMap", 1), 100, 0, Bytes(16)),
           RecordBytes(Head("CTriMeshUVWMap", 2), 100, 0, Bytes(16))}},
         {"more UVWs than bytes", {RecordBytes(Head("CTriMeshUVWMap", 1), 0x7FFFFFFF, 0, Bytes(16))}},
+        {"a growth step beyond the bytes", {RecordBytes(SpatialHead("CNode", 1), 0xFFFFFFFF, true, true, 0)}},
     };
     ASSERT_TRUE(LoadRecords({NodeRecord(1, 2), NodeRecord(2, 3)}));
+    ASSERT_TRUE(LoadRecords({RecordBytes(SpatialHead("CNode", 1), 16, true, true, 0)}));
     ASSERT_TRUE(LoadRecords({RecordBytes(GeometryRecord("CParticles", RecordBytes(0)), 10, 0)}));
     for (const auto& [name, records] : cases)
         EXPECT_FALSE(LoadRecords(records)) << name;

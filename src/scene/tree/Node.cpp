@@ -17,6 +17,8 @@ CNode::~CNode()
 void CNode::Fields(CFieldVisitor& fields)
 {
     fields.Values(m_iGrowBy, m_bSavedFlagA, m_bSavedFlagB);
+    // A later SetChild past the end makes that many slots, which no stored element stands for.
+    fields.RequirePlausible(m_iGrowBy);
     fields.OwnedList(m_kChild);
 }
 

@@ -155,12 +155,17 @@ TEST(RenderStates, ReachTheGeometryFromAllItsAncestors)
     EXPECT_NE(map.Remap(groupPlain), nullptr);
 }
 
-TEST(RenderStates, TheStackKeeps127OfAKind)
+TEST(RenderStates, TheStackKeeps127OfAKindAndNoneOfNoKind)
 {
     std::vector<SmartPointer<CRenderState>> states;
     CRenderStateStack stack;
     for (int i = 0; i < 130; ++i)
         stack.Push(*states.emplace_back(new CTestState(3)));
+    for (const uint32_t kind : {kRenderStateKinds, 0xFFFFFFFF}) {
+        CTestState stray(kind);
+        stack.Push(stray);
+        stack.Pop(stray);
+    }
     stack.Pop(*states.back());
     RenderStateSet current;
     stack.CopyCurrentStates(current);

@@ -12,18 +12,24 @@ CRenderStateStack::CRenderStateStack()
         m_rows[kind].states[0] = DefaultStates()[kind];
 }
 
+CRenderStateStack::Row* CRenderStateStack::RowOf(const CRenderState& state)
+{
+    const uint32_t kind = state.GetStateType();
+    return kind < kRenderStateKinds ? &m_rows[kind] : nullptr;
+}
+
 void CRenderStateStack::Push(CRenderState& state)
 {
-    Row& row = m_rows[state.GetStateType()];
-    if (row.count + 1 < row.states.size())
-        row.states[++row.count] = &state;
+    Row* row = RowOf(state);
+    if (row && row->count + 1 < row->states.size())
+        row->states[++row->count] = &state;
 }
 
 void CRenderStateStack::Pop(const CRenderState& state)
 {
-    Row& row = m_rows[state.GetStateType()];
-    if (row.count > 0)
-        --row.count;
+    Row* row = RowOf(state);
+    if (row && row->count > 0)
+        --row->count;
 }
 
 void CRenderStateStack::CopyCurrentStates(RenderStateSet& states) const

@@ -27,9 +27,9 @@ public:
 
     CRenderStateStack();
 
-    /// A state beyond the 127th of its kind is dropped.
+    /// A state beyond the 127th of its kind is dropped, as is one of no kind.
     void Push(CRenderState& state);
-    /// Removes the newest state of this one's kind.
+    /// Removes the newest state of this one's kind, if it has one.
     void Pop(const CRenderState& state);
     /// A kind without a default gives its newest state.
     void CopyCurrentStates(RenderStateSet& states) const;
@@ -39,6 +39,9 @@ private:
         std::array<CRenderState*, 128> states{}; // the default, then the pushed ones
         size_t count = 0;
     };
+
+    /// Null for a state whose kind is none of the seven.
+    Row* RowOf(const CRenderState& state);
 
     std::array<Row, kRenderStateKinds> m_rows;
 };

@@ -9,6 +9,7 @@
 #include "support/Sandbox.h"
 
 #include <gmock/gmock.h>
+#include <iconv.h>
 #include <regex>
 #include <set>
 
@@ -110,6 +111,34 @@ TEST_F(Pages, TheScriptListsTheNodesBreadthFirstWithEscapedNames)
                 HasSubstr("|<!--|" + node(m_scene) + " = " + folder(m_scene, "root") + ";|" + inserted(hip, "hip") +
                           inserted(odd, R"(&quot;);\x5c\x0a&lt;/script&gt;)") + inserted(knee, "knee") +
                           "initializeDocument(" + node(m_scene) + ")|-->|</script>|"));
+}
+
+TEST_F(Pages, ABig5NameKeepsItsCharactersWholeAndItsStringClosed)
+{
+    const std::pair<std::string, std::string> names[] = {
+        {"\xB3\x5C\xA5\x5C", "\xB3\x5C\xA5\x5C"},   // two characters whose second byte is a backslash
+        {"\xB3\x5Cn\\", "\xB3\x5C\\x6e\\x5c"},      // what follows such a character is escaped
+        {"\x81\x5C\"x3c", "\x81\x5C\\x26quot;x3c"}, // also after one that a reader may not know
+        {"\xA4\x40\xB3", "\xA4\x40\xB3"},           // a first byte at the end stays as it is
+    };
+    for (const auto& [name, escaped] : names)
+        AddChild<CNode>(m_scene, name.c_str());
+    m_scene->WriteTreeView(m_folder.Path());
+
+    const std::string page = Read("TreeView.htm");
+    for (const auto& [name, escaped] : names)
+        EXPECT_THAT(page, HasSubstr("gFld(\"" + escaped + "\", ")) << escaped;
+
+    // The first name's line, as a reader of the page sees it.
+    const size_t start = page.rfind('|', page.find(names[0].second));
+    std::string line = page.substr(start + 1, page.find('|', start + 1) - start - 1), decoded(4 * line.size(), '\0');
+    const iconv_t big5 = iconv_open("UTF-8", "BIG5");
+    ASSERT_NE(big5, reinterpret_cast<iconv_t>(-1));
+    char *in = line.data(), *out = decoded.data();
+    size_t inLeft = line.size(), outLeft = decoded.size();
+    EXPECT_NE(iconv(big5, &in, &inLeft, &out, &outLeft), static_cast<size_t>(-1));
+    iconv_close(big5);
+    EXPECT_THAT(decoded.substr(0, decoded.size() - outLeft), HasSubstr("gFld(\"許功\", \""));
 }
 
 TEST_F(Pages, ALightShowsTheSectionsOfAllItsClasses)

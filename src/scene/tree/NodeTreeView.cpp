@@ -15,13 +15,37 @@ void SaveLines(const std::string& path, std::initializer_list<std::string> lines
     document.SaveToFile(path);
 }
 
-/// A name inside a string of the script, which then shows it as HTML. The escapes are numeric because a backslash can
-/// be the second byte of a Big5 character, and would then leave a quote behind it bare.
+bool IsBig5Lead(unsigned char byte)
+{
+    return byte >= 0x81 && byte <= 0xFE;
+}
+
+bool IsBig5Trail(unsigned char byte)
+{
+    return (byte >= 0x40 && byte <= 0x7E) || (byte >= 0xA1 && byte <= 0xFE);
+}
+
+/// A name inside a string of the script, which then shows it as HTML. The page is read as Big5 before the script is,
+/// so the two bytes of a character stay together, also where the second is a backslash; other backslashes and control
+/// characters are escaped by number. A reader that knows no character for such a pair takes that byte for a backslash
+/// after all, so the byte after the pair is escaped by number too: the stray backslash then only turns that escape
+/// into text, or, at the end of the name, takes the closing quote, and the script does not run at all.
 std::string ScriptEscape(const std::string& name)
 {
+    const std::string html = HtmlEscape(name);
     std::string escaped;
-    for (const unsigned char character : HtmlEscape(name))
-        escaped += character < ' ' || character == '\\' ? Format("\\x%02x", character) : std::string(1, character);
+    bool afterBackslash = false;
+    for (size_t i = 0; i < html.size(); ++i) {
+        const unsigned char byte = html[i];
+        if (IsBig5Lead(byte) && i + 1 < html.size() && IsBig5Trail(html[i + 1])) {
+            escaped += html.substr(i++, 2);
+            afterBackslash = html[i] == '\\';
+            continue;
+        }
+        const bool numeric = byte < ' ' || byte == '\\' || (afterBackslash && byte < 0x80);
+        escaped += numeric ? Format("\\x%02x", byte) : std::string(1, byte);
+        afterBackslash = false;
+    }
     return escaped;
 }
 

@@ -27,14 +27,14 @@ void CSkypeVVDlg::InitUserFolders(const std::string& userHandle)
     CIniProfile& profile = m_session.m_profile;
     profile.Open(JoinPath(m_session.m_strDataFolder, "pref.ini"));
     profile.EnableWrite(true);
-    m_session.m_bCallInAvatarMode = profile.GetProfileInt("CallInAvatarMode", 1);
-    m_session.m_bAskToCamera = profile.GetProfileInt("AskToCamera", 1);
-    m_session.m_iLaunchAction = profile.GetProfileInt("LaunchAction", kLaunchAskFirst);
-    m_session.m_bMouseTracking = profile.GetProfileInt("MouseTracking", 1) == 1;
-    m_session.m_bIdleMode = profile.GetProfileInt("IdleMode", 1);
-    m_session.m_iRefreshTime = profile.GetProfileInt("ReflashTime", 5);
-    m_session.m_bHighQualityImage = profile.GetProfileInt("HighQuilityImage", 0);
-    m_session.m_iAvatarFramePeriod = profile.GetProfileInt("AvatarFrameRate", 60);
+    m_session.m_bCallInAvatarMode = profile.GetProfileInt(kPrefCallInAvatarMode);
+    m_session.m_bAskToCamera = profile.GetProfileInt(kPrefAskToCamera);
+    m_session.m_iLaunchAction = profile.GetProfileInt(kPrefLaunchAction);
+    m_session.m_bMouseTracking = profile.GetProfileInt(kPrefMouseTracking) == 1;
+    m_session.m_bIdleMode = profile.GetProfileInt(kPrefIdleMode);
+    m_session.m_iRefreshTime = profile.GetProfileInt(kPrefReflashTime);
+    m_session.m_bHighQualityImage = profile.GetProfileInt(kPrefHighQualityImage);
+    m_session.m_iAvatarFramePeriod = profile.GetProfileInt(kPrefAvatarFrameRate);
 
     for (const char* filter : {"*.vvm", "*.vvm2"})
         for (const std::string& folder : {m_session.m_strMyAvatarFolder, m_session.m_strFavorVVMFolder})

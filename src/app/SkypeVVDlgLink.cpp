@@ -160,7 +160,7 @@ void CSkypeVVDlg::WelcomeUser()
 
 void CSkypeVVDlg::LoadUserLanguage()
 {
-    int language = m_session.m_profile.GetProfileInt("LanguageID", kNoLanguage);
+    int language = m_session.m_profile.GetProfileInt(kPrefLanguageID);
     if (language == kNoLanguage) {
         const std::string installed = CRegistryHelper::GetProductValue("Language ID");
         language = installed.empty() ? kNoLanguage : ParseInt(installed);
@@ -171,10 +171,10 @@ void CSkypeVVDlg::LoadUserLanguage()
 
 void CSkypeVVDlg::OpenGettingStartedOnce()
 {
-    if (m_session.m_profile.GetProfileInt("GettingStart", 0) != 0)
+    if (m_session.m_profile.GetProfileInt(kPrefGettingStart) != 0)
         return;
     OpenPage(IDS_WEB_GETTINGSTARTED);
-    m_session.m_profile.WriteProfileInt("GettingStart", 1);
+    m_session.m_profile.WriteProfileInt(kPrefGettingStart, 1);
 }
 
 void CSkypeVVDlg::StartUpdateCheck()

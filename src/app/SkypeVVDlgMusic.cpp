@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr char kFolderSetting[] = "MusicFolderDir";
 constexpr char kFileFilter[] = "Audio Files |*.mp3;*.wav;*.wma|";
 constexpr int kRewindPauseMs = 100;
 
@@ -48,7 +47,7 @@ void CSkypeVVDlg::OnMusicOpen()
 
 bool CSkypeVVDlg::ChooseMusicFiles()
 {
-    const std::string folder = m_session.m_profile.GetProfileString(kFolderSetting, GetMyDocumentsFolder());
+    const std::string folder = m_session.m_profile.GetProfileString(kPrefMusicFolderDir, GetMyDocumentsFolder());
     std::vector<std::string> paths = ChooseFiles(GetSafeHwnd(), kFileFilter, folder);
     if (paths.empty())
         return false;
@@ -73,7 +72,7 @@ void CSkypeVVDlg::OnMusicFilesDropped(HDROP drop)
 void CSkypeVVDlg::BeginMusicList()
 {
     m_strMusicFolder = GetParentFolder(m_musicFiles.back());
-    m_session.m_profile.WriteProfileString(kFolderSetting, m_strMusicFolder);
+    m_session.m_profile.WriteProfileString(kPrefMusicFolderDir, m_strMusicFolder);
     m_nMusicIndex = 0;
     if (LoadMusicFile())
         m_musicPlayButton.EnableWindow();

@@ -125,7 +125,7 @@ void CAvatarPage::ReloadSettings()
         if (LoadModel(*m_pSession, m_pSession->m_strModelFile))
             ShowOwnContent(m_pSession->m_bModelIsVVM2, true);
     }
-    m_pSession->m_profile.WriteProfileString(kLastModelKey, m_pSession->m_strModelFile);
+    m_pSession->m_profile.WriteProfileString(kPrefLastVVMFile, m_pSession->m_strModelFile);
     EnableMoreButtons(true);
 }
 
@@ -221,7 +221,7 @@ void CAvatarPage::ChangeAvatar(const std::string& path)
     }
     m_pSession->m_strModelFile = CopyModelToTemp(path, m_pSession->m_strMyAvatarFolder, m_pSession->m_strDataFolder);
     ShowOwnContent(m_pSession->m_bModelIsVVM2, true);
-    m_pSession->m_profile.WriteProfileString(kLastModelKey, m_pSession->m_strModelFile);
+    m_pSession->m_profile.WriteProfileString(kPrefLastVVMFile, m_pSession->m_strModelFile);
 }
 
 void CAvatarPage::PlayEmotion(const std::string& path)

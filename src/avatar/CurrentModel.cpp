@@ -14,7 +14,7 @@ std::string DefaultAvatar()
     CIniProfile settings;
     settings.Open(GetProgramFile("set.ini"));
     settings.SetSection("Setting");
-    const std::string name = settings.GetProfileString("DefaultAvatar");
+    const std::string name = settings.GetProfileString(kSetDefaultAvatar);
     return name.empty() ? "" : GetProgramFile(ReplaceAll(name, "\\", "/"));
 }
 
@@ -35,7 +35,7 @@ std::string ChooseStartModel(const CSkypeSession& session)
 
 std::string ChooseUserModel(const CSkypeSession& session)
 {
-    if (std::string last = session.m_profile.GetProfileString(kLastModelKey); FileExists(last))
+    if (std::string last = session.m_profile.GetProfileString(kPrefLastVVMFile); FileExists(last))
         return last;
 
     std::string model = DefaultAvatar();

@@ -5,8 +5,6 @@
 
 class CSkypeSession;
 
-constexpr char kLastModelKey[] = "LastVVMFile";
-
 /// Before anyone has signed in: a copy of the default avatar, else the first of the program's own, else the empty one.
 std::string ChooseStartModel(const CSkypeSession& session);
 /// After sign-in: the model used last, else a copy of the default avatar or, where none is named, of the first

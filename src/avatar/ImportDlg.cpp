@@ -56,7 +56,7 @@ bool CImportDlg::OnInitDialog()
     ShowRememberedFolder();
     CenterWindow();
 
-    m_bAutoPreview = m_session.m_profile.GetProfileInt("AutoPreviewEmotion", 0);
+    m_bAutoPreview = m_session.m_profile.GetProfileInt(kPrefAutoPreviewEmotion);
     CheckDlgButton(IDC_IMPORT_AUTOPLAY, m_bAutoPreview);
     m_previewPlayer.Initialize(CVVExtend::kForPreview, nullptr, 1, nullptr);
     m_previewPlayer.SetInterface(this);
@@ -162,7 +162,7 @@ void CImportDlg::OnOK()
 void CImportDlg::OnAutoPlay()
 {
     m_bAutoPreview = !m_bAutoPreview;
-    m_session.m_profile.WriteProfileInt("AutoPreviewEmotion", m_bAutoPreview);
+    m_session.m_profile.WriteProfileInt(kPrefAutoPreviewEmotion, m_bAutoPreview);
 }
 
 void CImportDlg::OnLaunchEditor()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/LanguageTable.h"
+#include "common/SettingKeys.h"
 #include "components/thumbnails/ZQFMWnd.h"
 #include "content/ContentKind.h"
 #include "content/Thumbnail.h"
@@ -54,7 +55,7 @@ private:
     void SetPreviewing(bool previewing);
     void ShowPreviewing(bool previewing);
 
-    const char* FolderKey() const { return m_bScripts ? "ImportVVSDir" : "ImportVVMDir"; }
+    const CTextKey& FolderKey() const { return m_bScripts ? kPrefImportVVSDir : kPrefImportVVMDir; }
 
     CSkypeSession& m_session;
     const bool m_bScripts;

@@ -24,8 +24,8 @@ struct CMoreContentDlg::Mode {
     ZQFMLabel label;
     int onlinePage;
     UINT pickedMessage;
-    const char* lastTabSetting;
-    const char* folderSetting;
+    CIntKey lastTabSetting;
+    CTextKey folderSetting;
     const char* titleKey;
     const char* ownTabKey;
     const char* addKey;
@@ -49,8 +49,8 @@ const CMoreContentDlg::Mode CMoreContentDlg::Mode::kAvatars{
     .label = ZQFMLabel::None,
     .onlinePage = IDS_WEB_AVATARS,
     .pickedMessage = WM_MORE_AVATAR_PICKED,
-    .lastTabSetting = "MoreVvmContentLastTabID",
-    .folderSetting = "MoreContentVVMDir",
+    .lastTabSetting = kPrefMoreVvmContentLastTabID,
+    .folderSetting = kPrefMoreContentVVMDir,
     .titleKey = "ID_MORECONTENT_TITLE_AVATARS",
     .ownTabKey = "ID_MORECONTENT_MYAVATARS",
     .addKey = "ID_MORECONTENT_ADD_AVATARS",
@@ -71,8 +71,8 @@ const CMoreContentDlg::Mode CMoreContentDlg::Mode::kEmotions{
     .label = ZQFMLabel::TipText,
     .onlinePage = IDS_WEB_EMOTIONS,
     .pickedMessage = WM_MORE_EMOTION_PICKED,
-    .lastTabSetting = "MoreVvsContentLastTabID",
-    .folderSetting = "MoreContentVVSDir",
+    .lastTabSetting = kPrefMoreVvsContentLastTabID,
+    .folderSetting = kPrefMoreContentVVSDir,
     .titleKey = "ID_MORECONTENT_TITLE_EMOTIONS",
     .ownTabKey = "ID_MORECONTENT_MYEMOTIONS",
     .addKey = "ID_MORECONTENT_ADD_EMOTIONS",
@@ -180,7 +180,7 @@ std::unique_ptr<CZQFMWnd> CMoreContentDlg::CreatePane(CWnd& parent, const CRect&
 /// The remembered folder is not shown itself: it only chooses between the default folder and that of the tab.
 void CMoreContentDlg::ShowRememberedPlace()
 {
-    m_iLastTab = m_session.m_profile.GetProfileInt(m_mode.lastTabSetting, kOnlineTab);
+    m_iLastTab = m_session.m_profile.GetProfileInt(m_mode.lastTabSetting);
     m_tabs.SetCurSel(m_iLastTab);
     if (m_iLastTab == kOnlineTab)
         ShowLocalContent(SW_HIDE);

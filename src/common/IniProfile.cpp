@@ -3,6 +3,8 @@
 #include "platform/base/Text.h"
 #include "platform/registry/IniFile.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr size_t kLongestValue = 1023;
@@ -15,23 +17,23 @@ void CIniProfile::Open(const std::string& path)
     m_strSection = "Preference";
 }
 
-int CIniProfile::GetProfileInt(const std::string& key, int fallback) const
+int CIniProfile::GetProfileInt(const CIntKey& key, int fallback) const
 {
-    const std::string text = GetProfileString(key);
-    return text.empty() ? fallback : ParseInt(text);
+    const std::string text = GetProfileString({key.name});
+    return std::clamp(text.empty() ? fallback : ParseInt(text), key.least, key.most);
 }
 
-std::string CIniProfile::GetProfileString(const std::string& key, const std::string& fallback) const
+std::string CIniProfile::GetProfileString(const CTextKey& key, const std::string& fallback) const
 {
-    return LimitCharacters(ReadIniValue(m_strPath, m_strSection, key).value_or(fallback), kLongestValue);
+    return LimitCharacters(ReadIniValue(m_strPath, m_strSection, key.name).value_or(fallback), kLongestValue);
 }
 
-bool CIniProfile::WriteProfileInt(const std::string& key, int value)
+bool CIniProfile::WriteProfileInt(const CIntKey& key, int value)
 {
-    return WriteProfileString(key, std::to_string(value));
+    return WriteProfileString({key.name}, std::to_string(value));
 }
 
-bool CIniProfile::WriteProfileString(const std::string& key, const std::string& value)
+bool CIniProfile::WriteProfileString(const CTextKey& key, const std::string& value)
 {
-    return m_bWriteEnabled && WriteIniValue(m_strPath, m_strSection, key, value);
+    return m_bWriteEnabled && WriteIniValue(m_strPath, m_strSection, key.name, value);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/SettingKeys.h"
+
 #include <string>
 
 /// One section of one settings file. Main thread only.
@@ -11,11 +13,13 @@ public:
     /// Until then writes do nothing and give false.
     void EnableWrite(bool enable) { m_bWriteEnabled = enable; }
 
-    /// An empty value gives the default too; a text that is not a number gives 0.
-    int GetProfileInt(const std::string& key, int fallback) const;
-    std::string GetProfileString(const std::string& key, const std::string& fallback = "") const;
-    bool WriteProfileInt(const std::string& key, int value);
-    bool WriteProfileString(const std::string& key, const std::string& value);
+    /// An empty value gives the default too; a text that is not a number gives 0. What lies beyond the values that the
+    /// key offers reads as the nearer end of them.
+    int GetProfileInt(const CIntKey& key, int fallback) const;
+    int GetProfileInt(const CIntKey& key) const { return GetProfileInt(key, key.fallback); }
+    std::string GetProfileString(const CTextKey& key, const std::string& fallback = "") const;
+    bool WriteProfileInt(const CIntKey& key, int value);
+    bool WriteProfileString(const CTextKey& key, const std::string& value);
 
 private:
     std::string m_strPath;

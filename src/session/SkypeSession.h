@@ -19,9 +19,6 @@ class CVivimorphPlayer;
 /// Also the order of the main window's tabs.
 enum VideoSource { kSourceWebCamera, kSourceAvatar, kSourceMedia, kSourceCount };
 
-/// What becomes of a call request on the command line.
-enum LaunchAction { kLaunchCallAtOnce, kLaunchAskFirst, kLaunchNever };
-
 class CSkypeSession : public CSkype, public CLipSyncHost {
 public:
     static constexpr int kNoChannel = CZQQXVoiceMixer::kNoChannel;
@@ -64,20 +61,20 @@ public:
 
     // Texts
     CLanguageTable m_languageTable;
-    int m_iLanguageID = -1;
+    int m_iLanguageID = kPrefLanguageID.fallback;
     std::string m_strProductTitle; ///< the caption of every message box
 
-    // The settings file, and the values in use
+    // The settings file, and the values in use: until someone signs in, the defaults of its keys
     CIniProfile m_profile;
-    bool m_bCallInAvatarMode = true;
-    bool m_bAskToCamera = true;
-    bool m_bMouseTracking = true;
-    bool m_bIdleMode = true;
-    std::atomic<bool> m_bHighQualityImage = false;
-    int m_iLaunchAction = kLaunchAskFirst;
-    int m_iRefreshTime = 3;        ///< seconds for each slide
-    int m_iAvatarFramePeriod = 60; ///< least milliseconds between two avatar frames
-    std::string m_strVideoDevice;  ///< the web camera to open
+    bool m_bCallInAvatarMode = kPrefCallInAvatarMode.fallback;
+    bool m_bAskToCamera = kPrefAskToCamera.fallback;
+    bool m_bMouseTracking = kPrefMouseTracking.fallback;
+    bool m_bIdleMode = kPrefIdleMode.fallback;
+    std::atomic<bool> m_bHighQualityImage = kPrefHighQualityImage.fallback;
+    int m_iLaunchAction = kPrefLaunchAction.fallback;
+    int m_iRefreshTime = kPrefReflashTime.fallback;
+    int m_iAvatarFramePeriod = kPrefAvatarFrameRate.fallback;
+    std::string m_strVideoDevice; ///< the web camera to open
     int m_iSettingsPage = 0;
 
     // The main window

@@ -13,38 +13,70 @@ TEST(IniProfile, WritesOnlyWhenEnabledAndKeepsTheRestOfTheFile)
     const CTempFolder folder;
     const std::string before = "; mine\n[preference]\nrate = 1\n\n[Other]\nRate=2\n";
     const std::string path = folder.Write("pref.ini", before);
+    const CIntKey rate{"Rate"};
+    const CTextKey device{"Device"}, text{"Text"};
     CIniProfile profile;
     profile.Open(path);
-    EXPECT_FALSE(profile.WriteProfileInt("Rate", 60));
+    EXPECT_FALSE(profile.WriteProfileInt(rate, 60));
     EXPECT_EQ(ReadFileText(path), before);
 
     profile.EnableWrite(true);
-    EXPECT_TRUE(profile.WriteProfileInt("Rate", -60));
-    EXPECT_TRUE(profile.WriteProfileString("Device", "cam\nEvil=1"));
+    EXPECT_TRUE(profile.WriteProfileInt(rate, -60));
+    EXPECT_TRUE(profile.WriteProfileString(device, "cam\nEvil=1"));
     EXPECT_EQ(ReadFileText(path), "; mine\n[preference]\nRate=-60\nDevice=cam Evil=1\n\n[Other]\nRate=2\n");
 
     for (const char* value : {" blanks ", "\"quoted\"", "a=b;[c]", ""}) {
-        profile.WriteProfileString("Text", value);
-        EXPECT_EQ(profile.GetProfileString("Text", "default"), value);
+        profile.WriteProfileString(text, value);
+        EXPECT_EQ(profile.GetProfileString(text, "default"), value);
     }
     profile.Open("");
-    EXPECT_FALSE(profile.WriteProfileInt("Rate", 1));
+    EXPECT_FALSE(profile.WriteProfileInt(rate, 1));
 }
 
 TEST(IniProfile, GivesDefaultsForWhatIsMissingOrGarbled)
 {
     const CTempFolder folder;
+    const CIntKey empty{"Empty", 5}, word{"Word", 5};
     CIniProfile profile;
     profile.Open(folder.Write("a.ini", "[Preference]\r\nEmpty=\r\nWord=abc\r\nLong=" + std::string(2000, '7')));
-    EXPECT_EQ(profile.GetProfileInt("Empty", 5), 5);
-    EXPECT_EQ(profile.GetProfileInt("Word", 5), 0);
-    EXPECT_EQ(profile.GetProfileString("Long").size(), 1023u);
+    EXPECT_EQ(profile.GetProfileInt(empty), 5);
+    EXPECT_EQ(profile.GetProfileInt(word), 0);
+    EXPECT_EQ(profile.GetProfileString({"Long"}).size(), 1023u);
 
     for (const std::string& path : {folder.Path("missing"), folder.Write("empty", ""),
                                     folder.Write("odd", "[\n]\n=\n["), std::string("/bin/sh")}) {
         profile.Open(path);
-        EXPECT_EQ(profile.GetProfileInt("Word", 5), 5) << path;
+        EXPECT_EQ(profile.GetProfileInt(word), 5) << path;
     }
+}
+
+TEST(IniProfile, AValueBeyondWhatTheSettingsDialogOffersReadsAsTheNearestOffered)
+{
+    const CTempFolder folder;
+    const std::tuple<CIntKey, const char*, int> cases[] = {
+        // key, stored, read
+        {kPrefAvatarFrameRate, "", 60},
+        {kPrefAvatarFrameRate, "0", 30},
+        {kPrefAvatarFrameRate, "-5", 30},
+        {kPrefAvatarFrameRate, "45", 45}, // between two positions of the slider, which it keeps
+        {kPrefAvatarFrameRate, "200", 200},
+        {kPrefAvatarFrameRate, "100000", 200},
+        {kPrefReflashTime, "", 5},
+        {kPrefReflashTime, "0", 5},
+        {kPrefReflashTime, "abc", 5},
+        {kPrefReflashTime, "7", 7},
+        {kPrefReflashTime, "21", 20},
+        {kPrefReflashTime, "99999999999", 20},
+        {kPrefLaunchAction, "7", 7}, // no choice of the dialog stands for it, and none is made
+        {kPrefLanguageID, "abc", 0},
+    };
+    CIniProfile profile;
+    for (const auto& [key, stored, read] : cases) {
+        profile.Open(folder.Write("pref.ini", std::string("[Preference]\n") + key.name + "=" + stored));
+        EXPECT_EQ(profile.GetProfileInt(key), read) << key.name << "=" << stored;
+    }
+    profile.Open(folder.Write("pref.ini", ""));
+    EXPECT_EQ(profile.GetProfileInt(kPrefReflashTime, 3), 5) << "the same for a default that a reader passes";
 }
 
 TEST(Registry, TheUsersValuesOverrideTheMachinesAndGarbageIsIgnored)

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr char kFolderSetting[] = "MediaFolderDir";
 constexpr char kFileFilter[] = "All Media Files |*.mpg;*.mpeg;*.avi;*.wmv;*.jpg;*.bmp;*.gif|"
                                "Video Files |*.mpg;*.mpeg;*.avi;*.wmv|Image Files |*.jpg;*.bmp;*.gif|";
 
@@ -37,11 +36,11 @@ void CMediaSubPage::SelectFiles()
 {
     CIniProfile& profile = m_pOwner->m_profile;
     std::vector<std::string> paths =
-        ChooseFiles(GetSafeHwnd(), kFileFilter, profile.GetProfileString(kFolderSetting, GetMyDocumentsFolder()));
+        ChooseFiles(GetSafeHwnd(), kFileFilter, profile.GetProfileString(kPrefMediaFolderDir, GetMyDocumentsFolder()));
     if (paths.empty())
         return;
     m_transport.OnStop();
-    profile.WriteProfileString(kFolderSetting, GetParentFolder(paths.front()));
+    profile.WriteProfileString(kPrefMediaFolderDir, GetParentFolder(paths.front()));
     m_arrFileNames = std::move(paths);
     m_bDroppedList = false;
     BeginList();

@@ -9,7 +9,6 @@
 #include "video/media/MediaSubPage.h"
 
 #include <algorithm>
-#include <climits>
 
 namespace {
 
@@ -89,5 +88,5 @@ void CMediaSubPage::ShowSlide(bool restartTimer)
     if (COwnedImage preview; CenterOnCanvas(Fitted(slide, area), area, preview))
         m_staticPreview.ShowFrame(preview);
     if (restartTimer)
-        SetTimer(IDT_SLIDESHOW, std::clamp(m_pOwner->m_iRefreshTime, 0, INT_MAX / 1000) * 1000);
+        SetTimer(IDT_SLIDESHOW, m_pOwner->m_iRefreshTime * 1000);
 }

@@ -12,8 +12,6 @@ constexpr int IDD_PREVIEW = 184;
 constexpr int IDC_VIDEO_AREA = 1094;
 constexpr int IDC_CLOSE = 1095;
 
-constexpr char kLeftSetting[] = "PreviewWndX";
-constexpr char kTopSetting[] = "PreviewWndY";
 constexpr int kFrameRate = 20;
 constexpr CSize kAskedSize = {320, 240};
 
@@ -77,7 +75,7 @@ void CPreviewDlg::Dismiss()
 void CPreviewDlg::RestorePosition()
 {
     const CIniProfile& profile = m_pSession->m_profile;
-    const CPoint stored = {profile.GetProfileInt(kLeftSetting, 0), profile.GetProfileInt(kTopSetting, 0)};
+    const CPoint stored = {profile.GetProfileInt(kPrefPreviewWndX, 0), profile.GetProfileInt(kPrefPreviewWndY, 0)};
     if (stored.x == 0 || stored.y == 0)
         CenterWindow();
     else
@@ -89,6 +87,6 @@ void CPreviewDlg::SavePosition()
     if (!m_bPlaced)
         return;
     const CRect rect = GetWindowRect();
-    m_pSession->m_profile.WriteProfileInt(kLeftSetting, rect.left);
-    m_pSession->m_profile.WriteProfileInt(kTopSetting, rect.top);
+    m_pSession->m_profile.WriteProfileInt(kPrefPreviewWndX, rect.left);
+    m_pSession->m_profile.WriteProfileInt(kPrefPreviewWndY, rect.top);
 }

@@ -44,7 +44,6 @@ constexpr std::pair<int, const char*> kTexts[] = {
     {IDC_GREEN_LABEL, "ID_WEBCAMERA_GREENTEXT"},
 };
 
-constexpr char kDeviceSetting[] = "VideoDevice";
 constexpr int kFrameRate = 15;
 constexpr CSize kAskedSize = {320, 240};
 
@@ -152,12 +151,12 @@ bool CWebCameraPage::ChooseDevice()
         return false;
     const CCaptureDeviceEnum devices;
     std::string& name = m_pSession->m_strVideoDevice;
-    name = m_pSession->m_profile.GetProfileString(kDeviceSetting);
+    name = m_pSession->m_profile.GetProfileString(kPrefVideoDevice);
     if (!name.empty() && devices.HasVideoDevice(name))
         return true;
     if (!devices.FindRealCamera(name))
         return false;
-    m_pSession->m_profile.WriteProfileString(kDeviceSetting, name);
+    m_pSession->m_profile.WriteProfileString(kPrefVideoDevice, name);
     return true;
 }
 

@@ -94,7 +94,7 @@ protected:
     {
         CIniProfile profile;
         profile.Open(UserFolder(user) + "pref.ini");
-        return profile.GetProfileString("LastVVMFile");
+        return profile.GetProfileString(kPrefLastVVMFile);
     }
 
     static void AddFavorite(const std::string& name, const Bytes& content)

@@ -175,7 +175,7 @@ TEST_F(MediaSharingTest, PauseSeekAndTheEndOfAnItem)
 
 TEST_F(MediaSharingTest, ASlideshowAdvancesAndIsSentAgainAtANewSize)
 {
-    WriteSettings({"ReflashTime=2"});
+    WriteSettings({"ReflashTime=5"});
     StartOnMediaPage();
     // Namesakes, one of them at the end of a long path.
     const std::string deep = std::string(200, 'x') + "/" + std::string(200, 'y');
@@ -300,7 +300,7 @@ TEST_F(MediaSharingTest, MusicThatCannotBePlayedIsNamed)
 
 TEST_F(MediaSharingTest, ASlideTimeChosenInTheSettingsHoldsForTheNextSlideshow)
 {
-    WriteSettings({"ReflashTime=60"}); // longer than any wait of a test
+    WriteSettings({"ReflashTime=19"}); // not among the times that the dialog offers
     StartOnMediaPage();
     List({MakePicture("red.bmp", "800x600", "red"), MakePicture("blue.bmp", "800x600", "blue")});
     m_ui.Click({kMainWindow, IDC_SETTINGS});
@@ -312,11 +312,31 @@ TEST_F(MediaSharingTest, ASlideTimeChosenInTheSettingsHoldsForTheNextSlideshow)
 
     m_ui.Click(kLoop);
     m_ui.Click(kPlay);
-    const auto shows = [](Rgb color) {
-        return CCameraReader().WaitForFrame([=](auto& f) { return f.Shows({color, color, color, color}); });
+    // Four slides fit into one wait at the time chosen, and not at the time stored.
+    int slides = 0;
+    Rgb shown;
+    EXPECT_TRUE(CCameraReader().WaitForFrame([&](const CameraFrame& frame) {
+        for (const Rgb color : {kRed, kBlue})
+            if (color != shown && frame.Shows({color, color, color, color}))
+                shown = color, ++slides;
+        return slides == 4;
+    }));
+}
+
+TEST_F(MediaSharingTest, ASlideTimeEditedByHandBelowWhatTheSettingsOfferLastsTheShortestOffered)
+{
+    WriteSettings({"ReflashTime=0"});
+    StartOnMediaPage();
+    List({MakePicture("red.bmp", "800x600", "red"), MakePicture("blue.bmp", "800x600", "blue")});
+    m_ui.Click(kLoop);
+    m_ui.Click(kPlay);
+    const CCameraReader camera;
+    const auto shows = [&](Rgb color) {
+        return camera.Newest() && camera.Newest()->Shows({color, color, color, color});
     };
-    EXPECT_TRUE(shows(kRed));
-    EXPECT_TRUE(shows(kBlue));
+    ASSERT_TRUE(WaitUntil([&] { return shows(kRed); }));
+    EXPECT_FALSE(WaitUntil([&] { return shows(kBlue); }, std::chrono::seconds(3))) << "the slides race";
+    EXPECT_TRUE(WaitUntil([&] { return shows(kBlue); }));
 }
 
 TEST_F(MediaSharingTest, HighQualityScalingChosenInTheSettingsSmoothsTheNextPicture)

@@ -84,6 +84,17 @@ TEST_F(SettingsTest, EverySettingIsStoredAndSurvivesARestart)
     EXPECT_TRUE(Get(kHighQuality).checked);
 }
 
+TEST_F(SettingsTest, AValueEditedByHandBeyondWhatTheDialogOffersIsReadAsTheNearestOffered)
+{
+    WriteSettings({"AvatarFrameRate=0", "ReflashTime=-4"});
+    StartAttached();
+    Open();
+    ShowTab(2);
+    EXPECT_EQ(Get(kFrameRate).value, 5);
+    ShowTab(3);
+    EXPECT_EQ(Get(kRefreshTime).text, "5");
+}
+
 TEST_F(SettingsTest, ALanguageReachesEveryOpenWindowAtOnceAndEscapeOrCancelUndoesIt)
 {
     StartAttached();

@@ -28,7 +28,7 @@ protected:
     /// Sends WM_WEBCAM_ON, and tells whether the camera's picture comes and no message box.
     bool TurnOn(const std::string& camera)
     {
-        m_session.m_profile.WriteProfileString("VideoDevice", camera);
+        m_session.m_profile.WriteProfileString(kPrefVideoDevice, camera);
         SubmitTestPicture(kOtherQuarters);
         PostAfterModalLoops(m_window.GetSafeHwnd(), WM_USER); // closes a message box, should one come
         m_page.SendMessage(WM_WEBCAM_ON);
@@ -62,13 +62,13 @@ TEST_F(WebCameraPage, RemembersAnAbsentCameraUntilThereIsAnother)
 {
     if (std::string name; CCaptureDeviceEnum().FindRealCamera(name))
         GTEST_SKIP() << "this machine has a camera";
-    m_session.m_profile.WriteProfileString("VideoDevice", "Unplugged");
+    m_session.m_profile.WriteProfileString(kPrefVideoDevice, "Unplugged");
     m_page.ReloadSettings();
     EXPECT_EQ(m_session.m_strVideoDevice, "Unplugged");
 
     const CTestCamera camera;
     m_page.ReloadSettings();
-    EXPECT_EQ(m_session.m_profile.GetProfileString("VideoDevice"), "Test Camera");
+    EXPECT_EQ(m_session.m_profile.GetProfileString(kPrefVideoDevice), "Test Camera");
     EXPECT_FALSE(CameraHasReaders("Test Camera"));
 }
 

@@ -101,6 +101,19 @@ bool CameraHasReaders(const std::string& name)
     return ListsPortOf("--links", name);
 }
 
+std::string OfferedFormat(const std::string& camera)
+{
+    const std::string caps = RunCommand({"gst-launch-1.0", "-v", "pipewiresrc", "target-object=" + camera,
+                                         "num-buffers=1", "!", "video/x-raw", "!", "fakesink"})
+                                 .value_or("");
+    const auto after = [&](const std::string& text) {
+        return caps.find(text) == std::string::npos ? "" : caps.substr(caps.find(text) + text.size(), 20);
+    };
+    const std::vector<std::string> rate = Split(after("framerate=(fraction)") + "/1", '/');
+    return Format("%dx%d at %d", ParseInt(after("width=(int)")), ParseInt(after("height=(int)")),
+                  ParseInt(rate[0]) / std::max(ParseInt(rate[1]), 1));
+}
+
 CCameraReader::CCameraReader(const std::string& camera, const std::string& format)
 {
     WaitForCamera(camera);

@@ -51,6 +51,8 @@ CameraFrame ScreenFrame(const CRect& area);
 /// Whether PipeWire has a camera of this name, and whether any program is linked to it.
 bool CameraExists(const std::string& name);
 bool CameraHasReaders(const std::string& name);
+/// "640x480 at 10", as a new reader of the camera is offered it.
+std::string OfferedFormat(const std::string& camera = "ZQVirCam");
 
 /// gst-launch-1.0 reading a camera, once that exists. `format` is GStreamer's name of the pixel format to ask for.
 class CCameraReader {

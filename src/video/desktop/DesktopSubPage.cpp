@@ -152,7 +152,7 @@ void CDesktopSubPage::AutoSize()
 
 void CDesktopSubPage::ApplyOutput()
 {
-    SetOutput(OutputSizeOf(m_sizeIndex), FrameRateFor());
+    SetOutput(OutputFormat());
     RestartCallVideo();
 }
 

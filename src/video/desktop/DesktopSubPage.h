@@ -41,6 +41,7 @@ private:
     void SetAuto(bool on);
     void AutoSize();
     int FrameRateFor() const { return kDesktopFrameRates.At(m_rateLevel, m_sizeIndex); }
+    OutputMode OutputFormat() const { return {OutputSizeOf(m_sizeIndex), static_cast<double>(FrameRateFor())}; }
     void ApplyOutput();
     void FinishMenuChoice();
     void UpdateControls();

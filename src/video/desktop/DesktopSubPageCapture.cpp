@@ -2,7 +2,6 @@
 #include "video/desktop/DesktopSubPage.h"
 
 #include "common/Messages.h"
-#include "components/vircam/FrameStore.h"
 #include "components/vircam/ZQVirDev.h"
 #include "session/SkypeSession.h"
 
@@ -94,11 +93,11 @@ void CDesktopSubPage::OnTargetSet()
     m_btnStop.EnableWindow();
     m_pOwner->m_bCaptureRunning = true;
 
-    // A format chosen by hand is given again only when a source that was switched off has reset the device since.
+    // Auto restarts the call's video at every start; a format chosen by hand is given again only when another source
+    // has changed the device since.
     AutoSize();
-    const OutputMode wanted = {OutputSizeOf(m_sizeIndex), static_cast<double>(FrameRateFor())};
-    if (m_bAuto || VirtualCameraFrames().GetMode() != wanted)
-        ApplyOutput();
+    if (GiveDeviceFormat(OutputFormat()) || m_bAuto)
+        RestartCallVideo();
 
     UpdateControls();
     ::PostMessage(m_pOwner->m_hMainWnd, WM_SYSCOMMAND, SC_MINIMIZE);

@@ -58,8 +58,9 @@ private:
     void OnFrameRate() override;
     void OnAuto() override;
     void LeaveAuto();
-    /// Whether the size or the level changed. The device is not told.
-    bool AutoByKind();
+    /// Sets the size and the level for the selected kind. The device is not told.
+    void AutoByKind();
+    OutputMode OutputFormat() const;
     /// Tells the user when Skype is not attached. Being switched off does not: every capture command does that twice.
     void RestartCallVideoOrComplain();
 

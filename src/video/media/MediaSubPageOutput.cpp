@@ -12,7 +12,7 @@ void CMediaSubPage::OnResolution()
         return;
     m_nSizeIndex = *choice;
     LeaveAuto();
-    SetOutput(OutputSizeOf(m_nSizeIndex), FrameRateForSize(m_nFrameRateLevel, m_nSizeIndex));
+    SetOutput(OutputFormat());
     if (m_pOwner->m_bVideoOutputOn) {
         RestartCallVideoOrComplain();
         PostMessage(WM_MEDIA_REFRESHSTILL);
@@ -54,12 +54,15 @@ void CMediaSubPage::LeaveAuto()
     m_chkAuto.SetCheck(false);
 }
 
-bool CMediaSubPage::AutoByKind()
+void CMediaSubPage::AutoByKind()
 {
-    const std::pair before(m_nSizeIndex, m_nFrameRateLevel);
     std::tie(m_nSizeIndex, m_nFrameRateLevel) = AutoOutputFor(m_transport.GetSelectedKind());
     UpdateControls();
-    return std::pair(m_nSizeIndex, m_nFrameRateLevel) != before;
+}
+
+OutputMode CMediaSubPage::OutputFormat() const
+{
+    return {OutputSizeOf(m_nSizeIndex), FrameRateForSize(m_nFrameRateLevel, m_nSizeIndex)};
 }
 
 void CMediaSubPage::RestartCallVideoOrComplain()

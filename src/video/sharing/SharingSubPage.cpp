@@ -2,7 +2,7 @@
 
 #include "common/Paths.h"
 #include "common/ResourceLoader.h"
-#include "components/vircam/FrameFormat.h"
+#include "components/vircam/FrameStore.h"
 #include "components/vircam/ZQVirDev.h"
 #include "platform/base/Text.h"
 #include "session/SkypeSession.h"
@@ -130,16 +130,23 @@ void CSharingSubPage::UpdateFrameRateButton(RateLevel level)
     ShowChoice(m_btnFrameRate, IconsOf(level), FrameRateText(level));
 }
 
-void CSharingSubPage::SetOutput(CSize size, double framesPerSecond)
+void CSharingSubPage::SetOutput(const OutputMode& format)
 {
-    ZQVirDev_SetOutputSize(size.cx, size.cy);
-    ZQVirDev_SetOutputFPS(framesPerSecond);
+    ZQVirDev_SetOutputSize(format.size.cx, format.size.cy);
+    ZQVirDev_SetOutputFPS(format.framesPerSecond);
+}
+
+bool CSharingSubPage::GiveDeviceFormat(const OutputMode& format)
+{
+    if (VirtualCameraFrames().GetMode() == format)
+        return false;
+    SetOutput(format);
+    return true;
 }
 
 void CSharingSubPage::ResetOutput()
 {
-    constexpr OutputMode kDefault;
-    SetOutput(kDefault.size, kDefault.framesPerSecond);
+    SetOutput(OutputMode());
     RestartCallVideo();
 }
 

@@ -2,6 +2,7 @@
 // rate with their menus, and the restart of the call's video that makes Skype take up a new format.
 #pragma once
 
+#include "components/vircam/FrameFormat.h"
 #include "controls/MyButton.h"
 #include "controls/MyPropertyPage.h"
 #include "video/sharing/OutputFormat.h"
@@ -40,7 +41,10 @@ protected:
     void UpdateFrameRateButton(RateLevel level);
 
     /// Gives the device the size, then the rate.
-    static void SetOutput(CSize size, double framesPerSecond);
+    static void SetOutput(const OutputMode& format);
+    /// Gives the device this format where it has another, whichever source set that: the caller then restarts the
+    /// call's video, so that Skype takes it up. Whether the device had another.
+    static bool GiveDeviceFormat(const OutputMode& format);
     /// For a source that is switched off: the device's own format, and a restart.
     void ResetOutput();
     /// Stops and starts the video of the call in progress, if it sends any; that takes 800 ms. Does nothing while video

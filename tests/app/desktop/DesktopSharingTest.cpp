@@ -50,20 +50,6 @@ bool ShowsLogo(const CameraFrame& frame)
     return frame.Shows(logo.GetQuarters());
 }
 
-/// "640x480 at 10", as a new reader is offered it.
-std::string OfferedFormat()
-{
-    const std::string caps = RunCommand({"gst-launch-1.0", "-v", "pipewiresrc", "target-object=ZQVirCam",
-                                         "num-buffers=1", "!", "video/x-raw", "!", "fakesink"})
-                                 .value_or("");
-    const auto after = [&](const std::string& text) {
-        return caps.find(text) == std::string::npos ? "" : caps.substr(caps.find(text) + text.size(), 20);
-    };
-    const std::vector<std::string> rate = Split(after("framerate=(fraction)") + "/1", '/');
-    return Format("%dx%d at %d", ParseInt(after("width=(int)")), ParseInt(after("height=(int)")),
-                  ParseInt(rate[0]) / std::max(ParseInt(rate[1]), 1));
-}
-
 void MovePointer(CPoint point)
 {
     RunCommand({"xdotool", "mousemove", std::to_string(point.x), std::to_string(point.y)});

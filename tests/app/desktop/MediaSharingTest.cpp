@@ -42,10 +42,13 @@ protected:
         m_ui.Await(Text("ID_MEDIASHARING_NOMEDIAFILE_MSG"));
     }
 
-    void StartCall()
+    /// Its id.
+    int StartCall()
     {
-        ASSERT_TRUE(m_log->WaitFor(Format("ALTER CALL %d START_VIDEO_SEND", PlaceCall())));
+        const int call = PlaceCall();
+        EXPECT_TRUE(m_log->WaitFor(Format("ALTER CALL %d START_VIDEO_SEND", call)));
         m_port.emplace();
+        return call;
     }
 
     void List(const std::vector<std::string>& paths)
@@ -173,6 +176,54 @@ TEST_F(MediaSharingTest, PauseSeekAndTheEndOfAnItem)
     EXPECT_TRUE(HearsTone(*m_port, 700, kMediaLevel));
 }
 
+TEST_F(MediaSharingTest, AutoGivesTheCallTheFormatOfEachKindThatStarts)
+{
+    WriteSettings({"ReflashTime=20"});
+    StartOnMediaPage();
+    const int call = StartCall();
+    List({MakeMediaFile(m_folder.Path("a.avi"), {.seconds = 100, .hertz = 0}), MakePicture("b.bmp", "400x300", "red")});
+    m_log.emplace();
+    const auto shows = [](const std::string& format, const std::function<bool(const CameraFrame&)>& picture) {
+        return WaitUntil([&] { return OfferedFormat() == format; }) && CCameraReader().WaitForFrame(picture);
+    };
+    const auto red = [](const CameraFrame& frame) {
+        return frame.size == CSize{800, 600} && frame.At(200, 150).IsNear(kRed) && frame.At(199, 150).IsNear(kBlack);
+    };
+    const auto video = [](const CameraFrame& frame) {
+        return frame.size == CSize{320, 240} && frame.Shows(kTestCameraQuarters, 12);
+    };
+    // Play while another item plays only stops that one.
+    const auto play = [&](const std::string& line, bool playing) {
+        m_ui.Click(line);
+        if (playing) {
+            m_ui.Click(kPlay);
+            AwaitTip(kPlay, "ID_PLAY");
+        }
+        m_ui.Click(kPlay);
+        AwaitTip(kPlay, "ID_PAUSE");
+    };
+
+    play("b.bmp", false);
+    EXPECT_TRUE(shows("800x600 at 1", red));
+    play("a.avi", true);
+    EXPECT_TRUE(shows("320x240 at 20", video));
+    play("b.bmp", true);
+    EXPECT_TRUE(shows("800x600 at 1", red));
+    const std::string stop = Format("ALTER CALL %d STOP_VIDEO_SEND", call);
+    const std::string start = Format("ALTER CALL %d START_VIDEO_SEND", call);
+    EXPECT_TRUE(m_log->WaitFor(start, 3));
+    std::vector<std::string> commands = m_log->Commands();
+    std::erase_if(commands, [&](auto& command) { return command != stop && command != start; });
+    EXPECT_THAT(commands, ElementsAre(stop, start, stop, start, stop, start)) << "one restart for each change";
+
+    // Another source resets the device, and the page's fields do not follow.
+    m_ui.Click(Text("ID_DESKTOPSHARING_TITLE"));
+    EXPECT_TRUE(shows("320x240 at 20", [](auto&) { return true; }));
+    m_ui.Click(Text("ID_MEDIASHARING_TITLE"));
+    m_ui.Click(kPlay);
+    EXPECT_TRUE(shows("800x600 at 1", red));
+}
+
 TEST_F(MediaSharingTest, ASlideshowAdvancesAndIsSentAgainAtANewSize)
 {
     WriteSettings({"ReflashTime=5"});
@@ -251,7 +302,9 @@ TEST_F(MediaSharingTest, BadFilesLeaveThePageWorking)
         m_ui.Click(FileNameOf(path), Mouse::Left, 2);
         AwaitSelected(FileNameOf(path));
     }
+    // The pictures have made the device larger; a reader that came before the video would keep it so.
     m_ui.Click("good.avi", Mouse::Left, 2);
+    ASSERT_TRUE(WaitUntil([] { return OfferedFormat() == "320x240 at 20"; }));
     EXPECT_TRUE(CCameraReader().WaitForFrame(ShowsLetterbox));
 }
 

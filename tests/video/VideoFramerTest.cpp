@@ -67,4 +67,18 @@ TEST(VideoFramer, EachTakenFrameMovesTheDueTimeOnByAStep)
     EXPECT_THAT(take({29.96, 30, 30.04, 30.08}), testing::ElementsAre(30.04));
 }
 
+// A resume starts from the position; were it the frame taken last, seconds of sound would be heard twice.
+TEST(VideoFramer, ThePositionIsThatOfTheNewestFrameTakenOrNot)
+{
+    CVideoFramer framer;
+    framer.SetFrameStep(4);
+    std::vector<int> taken;
+    for (int frame = 1; frame <= 162; ++frame) {
+        if (framer.TakeFrame(frame / 25.0))
+            taken.push_back(frame);
+    }
+    EXPECT_THAT(taken, testing::ElementsAre(1, 101));
+    EXPECT_FLOAT_EQ(framer.GetPosition(), 6.48f);
+}
+
 } // namespace

@@ -22,10 +22,10 @@ void CVideoFramer::MoveTo(float seconds)
 
 bool CVideoFramer::TakeFrame(double time)
 {
+    m_fPosition = time;
     if (m_fNextFrameTime >= time)
         return false;
     m_fNextFrameTime += m_fFrameStep;
-    m_fPosition = time;
     return true;
 }
 

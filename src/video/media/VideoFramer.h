@@ -21,7 +21,8 @@ public:
     /// The next frame is due right after this time.
     void MoveTo(float seconds);
     void SetFrameStep(float seconds) { m_fFrameStep = seconds; }
-    /// The time of the frame that was taken last.
+    /// The time of the newest frame, taken or not: where picture and sound are, so that a resume from there repeats
+    /// nothing.
     float GetPosition() const { return m_fPosition; }
 
     /// Whether a frame is due. Each one that is moves the due time on by a step.

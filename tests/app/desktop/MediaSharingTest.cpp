@@ -224,6 +224,29 @@ TEST_F(MediaSharingTest, AutoGivesTheCallTheFormatOfEachKindThatStarts)
     EXPECT_TRUE(shows("800x600 at 1", red));
 }
 
+TEST_F(MediaSharingTest, AResumeGoesOnWhereThePauseLeftOff)
+{
+    StartOnMediaPage();
+    StartCall();
+    List({MakeMediaFile(m_folder.Path("beep.avi"), {.seconds = 30, .size = {64, 48}, .hertz = 700, .flashAt = 5})});
+    // The largest size chosen by hand takes a frame every 4 s: at 0.04 and 4.04, before the beep.
+    m_ui.Click({kMediaPage, IDC_RESOLUTION});
+    m_ui.Click(Text("ID_DESKTOPSHARING_RESOLUTION") + ": 1024x768");
+    m_ui.Click({kMediaPage, IDC_FRAME_RATE});
+    m_ui.Click(Text("ID_DESKTOPSHARING_FRAMERATE") + ": " + Text("ID_LOW"));
+    const auto beeps = [&] { return ToneAmplitude(m_port->Listen(0.1), 700, kCallRate) > kMediaLevel / 2; };
+
+    m_ui.Click(kPlay);
+    ASSERT_TRUE(WaitUntil(beeps));
+    ASSERT_TRUE(m_port->WaitForSilence());
+    m_ui.Click(kPlay);
+    AwaitTip(kPlay, "ID_PLAY");
+    m_ui.Click(kPlay);
+    bool beepedAgain = false;
+    EXPECT_TRUE(WaitUntil([&] { return (beepedAgain |= beeps()) || m_ui.Await(kSlider).value >= 8; }));
+    EXPECT_FALSE(beepedAgain);
+}
+
 TEST_F(MediaSharingTest, ASlideshowAdvancesAndIsSentAgainAtANewSize)
 {
     WriteSettings({"ReflashTime=5"});

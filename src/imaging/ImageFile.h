@@ -2,7 +2,9 @@
 //
 // A path is only ever the name of a file, and only common raster formats are handled. A picture
 // with an alpha channel is read as IMAGE_BGRA32, any other as IMAGE_BGR24, top row first and with the
-// resolution that it states (300 dpi when it states no unit). A failed read changes no record.
+// resolution that it states (300 dpi when it states no unit). A picture is read into new pixels, which
+// replace the record's only when all went well: a failed read changes no record, and one that wraps the
+// caller's pixels (ImageAttach) takes none.
 #pragma once
 
 #include "imaging/ImageRecord.h"

@@ -152,4 +152,10 @@ TEST(PictureReading, AReadThatFailsAfterDecodingKeepsTheRecordAsItWas)
     RemoveFile(store);
     ASSERT_TRUE(ImageReadFile(&image, path));
     EXPECT_EQ(std::tuple(image.width, image.dpiX, image.storage), std::tuple(6, 150, STORAGE_MAPPED));
+
+    Bytes pixels(6 * 5 * 3);
+    ImageRecord attached;
+    ImageAttach(&attached, 6, 5, IMAGE_BGR24, false, pixels.data());
+    EXPECT_FALSE(ImageReadFile(&attached, path));
+    EXPECT_EQ(attached.data, pixels.data());
 }

@@ -37,8 +37,8 @@ constexpr int kCount = 1 << 20; // an array of it takes more than that room in e
 
 TEST(Memory, SettersAndClonesFailWhereALimitLeavesNoRoomForTheirArrays)
 {
-#ifdef __SANITIZE_ADDRESS__
-    GTEST_SKIP() << "the address sanitizer ends the program where memory runs out";
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "a sanitizer ends the program where memory runs out";
 #endif
     const SmartPointer<CTriMesh> large = MakeQuad();
     large->SetVertexQuantity(kCount);

@@ -17,11 +17,12 @@ public:
     T* SetQuantity(int64_t count)
     {
         std::vector<T>().swap(*this);
-        return count > 0 ? IfMemoryAllows([&] {
+        if (count < 1)
+            return nullptr;
+        return IfMemoryAllows([&] {
             this->resize(count);
             return this->data();
-        })
-                         : nullptr;
+        });
     }
 
     int32_t GetQuantity() const { return this->size(); }
@@ -34,8 +35,8 @@ bool SetQuantities(int64_t count, Arrays&... arrays)
 {
     if (count < 1)
         return false;
-    (arrays.SetQuantity(0),
-     ...); // their elements are lost anyway, and they are not to stand in the way of the new ones
+    // Their elements are lost anyway, and are not to stand in the way of the new ones.
+    (arrays.SetQuantity(0), ...);
     if ((arrays.SetQuantity(count) && ...))
         return true;
     (arrays.SetQuantity(0), ...);

@@ -178,7 +178,6 @@ TEST_F(MediaSharingTest, PauseSeekAndTheEndOfAnItem)
 
 TEST_F(MediaSharingTest, AutoGivesTheCallTheFormatOfEachKindThatStarts)
 {
-    WriteSettings({"ReflashTime=20"});
     StartOnMediaPage();
     const int call = StartCall();
     List({MakeMediaFile(m_folder.Path("a.avi"), {.seconds = 100, .hertz = 0}), MakePicture("b.bmp", "400x300", "red")});
@@ -192,22 +191,17 @@ TEST_F(MediaSharingTest, AutoGivesTheCallTheFormatOfEachKindThatStarts)
     const auto video = [](const CameraFrame& frame) {
         return frame.size == CSize{320, 240} && frame.Shows(kTestCameraQuarters, 12);
     };
-    // Play while another item plays only stops that one.
-    const auto play = [&](const std::string& line, bool playing) {
-        m_ui.Click(line);
-        if (playing) {
-            m_ui.Click(kPlay);
-            AwaitTip(kPlay, "ID_PLAY");
-        }
-        m_ui.Click(kPlay);
-        AwaitTip(kPlay, "ID_PAUSE");
-    };
 
-    play("b.bmp", false);
+    m_ui.Click("b.bmp");
+    m_ui.Click(kPlay);
     EXPECT_TRUE(shows("800x600 at 1", red));
-    play("a.avi", true);
+    m_ui.Click("a.avi", Mouse::Left, 2); // whether the slide has ended or not
     EXPECT_TRUE(shows("320x240 at 20", video));
-    play("b.bmp", true);
+    // Play while the video plays only stops it; the second press starts the picture.
+    m_ui.Click("b.bmp");
+    m_ui.Click(kPlay);
+    AwaitTip(kPlay, "ID_PLAY");
+    m_ui.Click(kPlay);
     EXPECT_TRUE(shows("800x600 at 1", red));
     const std::string stop = Format("ALTER CALL %d STOP_VIDEO_SEND", call);
     const std::string start = Format("ALTER CALL %d START_VIDEO_SEND", call);

@@ -9,6 +9,7 @@
 #include "components/vircam/ZQVirDev.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Text.h"
+#include "platform/base/ThreadName.h"
 #include "platform/screen/Screen.h"
 #include "platform/ui/Application.h"
 
@@ -186,6 +187,7 @@ void CSkypeVVDlg::StartUpdateCheck()
 
 void CSkypeVVDlg::UpdateCheckThread(std::stop_token stop, HWND window, std::string query, std::string title)
 {
+    NameThisThread("update-check");
     const std::optional<UpdateInfo> info = QueryUpdateInfo(query, title, stop);
     if (!info || !info->OffersDownload())
         return;

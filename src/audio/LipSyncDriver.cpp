@@ -150,7 +150,7 @@ void CLipSyncDriver::RestartRecording()
 /// On a thread of its own, so that a sound server that does not answer freezes no window.
 void CLipSyncDriver::WatchForMicrophone()
 {
-    m_pMicrophoneWatch = std::make_unique<CTicker>([this, paused = false]() mutable {
+    m_pMicrophoneWatch = std::make_unique<CTicker>("microphone-wait", [this, paused = false]() mutable {
         if (std::exchange(paused, true) && !ListRecordingDevices().empty())
             AskForRestart();
         return std::chrono::milliseconds(kRestartPauseMs);

@@ -152,7 +152,7 @@ void CSkypeAudioBridge::RunDeferredSender(bool run)
         SendToSkype(block.data(), block.size());
         return kDeferredRound;
     };
-    m_pDeferredSender = run ? std::make_unique<CTicker>(sendWaitingBlock) : nullptr;
+    m_pDeferredSender = run ? std::make_unique<CTicker>("call-sender", sendWaitingBlock) : nullptr;
 }
 
 void CSkypeAudioBridge::TraceStep(const std::string& text)

@@ -2,6 +2,7 @@
 #include "audio/WaveRecorder.h"
 
 #include "platform/base/Log.h"
+#include "platform/base/ThreadName.h"
 
 void CWaveRecorder::Post(ThreadMessage message)
 {
@@ -21,6 +22,7 @@ CWaveRecorder::ThreadMessage CWaveRecorder::WaitForMessage()
 
 void CWaveRecorder::RecordThreadProc()
 {
+    NameThisThread("recorder");
     MakeThreadTimeCritical();
     while (WaitForMessage() != WM_RECORDER_QUIT)
         OnBufferReturned();

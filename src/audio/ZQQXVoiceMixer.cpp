@@ -105,7 +105,7 @@ void CZQQXVoiceMixer::StartPacing()
 {
     StopMixer();
     StartMixer();
-    m_pPacer = std::make_unique<CTicker>([this] {
+    m_pPacer = std::make_unique<CTicker>("mixer-pacer", [this] {
         MixerProgress(kPeriodBytes);
         return std::chrono::milliseconds(kPeriodMs);
     });

@@ -2,6 +2,7 @@
 
 #include "platform/base/Clock.h"
 #include "platform/base/Text.h"
+#include "platform/base/ThreadName.h"
 #include "platform/gstreamer/GstHandles.h"
 
 #include <algorithm>
@@ -46,6 +47,7 @@ public:
 
     void Run()
     {
+        NameThisThread("web-camera");
         GstPipelineHandle pipeline = BuildPipeline();
         if (pipeline && gst_element_set_state(pipeline.get(), GST_STATE_PLAYING) != GST_STATE_CHANGE_FAILURE)
             PullSamples(pipeline.get());

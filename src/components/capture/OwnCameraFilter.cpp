@@ -21,7 +21,7 @@ VideoInfoHeader COwnCameraFilter::SetFormat(int)
 
 void COwnCameraFilter::Start(SampleHandler handler)
 {
-    m_ticker.emplace([this, handler, pixels = std::vector<uint8_t>(), step = int64_t{0}]() mutable {
+    m_ticker.emplace("own-camera", [this, handler, pixels = std::vector<uint8_t>(), step = int64_t{0}]() mutable {
         const OutputMode mode = m_frames.GetMode();
         const int64_t steps = mode.Period() / kLongestStep + 1;
         if (step++ % steps == 0) {

@@ -67,7 +67,7 @@ CLoopbackCamera::CLoopbackCamera(std::string label, CFrameStore& frames)
 {
     m_lastFrame = std::chrono::steady_clock::now();
     Open(m_frames.GetMode());
-    m_ticker.emplace([this] { return Tick(); });
+    m_ticker.emplace("loopback-camera", [this] { return Tick(); });
 }
 
 std::chrono::nanoseconds CLoopbackCamera::Tick()

@@ -1,13 +1,16 @@
 #include "platform/base/Ticker.h"
 
+#include "platform/base/ThreadName.h"
+
 #include <condition_variable>
 #include <mutex>
 #include <system_error>
 
-CTicker::CTicker(std::function<std::chrono::nanoseconds()> tick)
+CTicker::CTicker(const char* name, std::function<std::chrono::nanoseconds()> tick)
 {
     try {
-        m_thread = std::jthread([tick = std::move(tick)](std::stop_token stop) {
+        m_thread = std::jthread([name = std::string(name), tick = std::move(tick)](std::stop_token stop) {
+            NameThisThread(name.c_str());
             std::mutex mutex;
             std::condition_variable_any sleeper;
             std::unique_lock lock(mutex);

@@ -7,9 +7,10 @@
 
 /// Calls `tick` at once, and then whenever the time it returned has passed, until the ticker is destroyed. The waits do
 /// not drift, and ticks that were missed are not made up for. When the system can start no thread, it never ticks.
+/// The thread bears `name`.
 class CTicker {
 public:
-    explicit CTicker(std::function<std::chrono::nanoseconds()> tick);
+    CTicker(const char* name, std::function<std::chrono::nanoseconds()> tick);
 
 private:
     std::jthread m_thread;

@@ -2,6 +2,7 @@
 
 #include "platform/base/Geometry.h"
 #include "platform/base/Log.h"
+#include "platform/base/ThreadName.h"
 #include "platform/screen/XConnection.h"
 
 #include <optional>
@@ -98,6 +99,7 @@ struct CDesktopWatcher::Impl {
 
     void Run(const std::stop_token& stop)
     {
+        NameThisThread("desktop-watch");
         pollfd socket = {xcb_get_file_descriptor(x), POLLIN};
         while (!stop.stop_requested() && !xcb_connection_has_error(x)) {
             ReportMove();

@@ -4,6 +4,7 @@
 #include "imaging/ImageFitting.h"
 #include "imaging/ImageKernels.h"
 #include "imaging/ImageResize.h"
+#include "platform/base/ThreadName.h"
 #include "platform/ui/Application.h"
 #include "session/SkypeSession.h"
 #include "video/media/MediaSubPage.h"
@@ -57,6 +58,7 @@ void CMediaSubPage::LoadSlide(const std::string& path)
 
 void CMediaSubPage::SlideLoaderThread(const std::string& path)
 {
+    NameThisThread("slide-loader");
     COwnedImage slide;
     const bool read = ImageReadFile(&slide, path);
     const std::scoped_lock lock(m_slideMutex);

@@ -47,6 +47,11 @@ void CReport::AtMost(const std::string& what, double value, double limit, const 
     std::printf("%-6s %s: %.4g %s (limit %g)\n", Verdict(value <= limit), what.c_str(), value, unit.c_str(), limit);
 }
 
+void CReport::Detail(const std::string& text)
+{
+    std::printf("%-6s %s\n", "", text.c_str());
+}
+
 const char* CReport::Verdict(bool met)
 {
     m_bMissed |= !met;

@@ -14,6 +14,8 @@ public:
     void Ratio(const std::string& work, double seconds, const std::string& peer, double peerSeconds, double limit);
     /// `value` may be at most `limit`.
     void AtMost(const std::string& what, double value, double limit, const std::string& unit);
+    /// A line that explains the figure before it.
+    void Detail(const std::string& text);
 
     int ExitCode() const { return m_bMissed ? 1 : 0; }
 

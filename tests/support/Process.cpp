@@ -7,6 +7,7 @@
 #include <csignal>
 #include <ctime>
 #include <fcntl.h>
+#include <filesystem>
 #include <spawn.h>
 #include <stdexcept>
 #include <sys/wait.h>
@@ -77,6 +78,27 @@ double CProcess::ResidentMegabytes() const
 {
     const auto pages = Split(ReadFileText(Format("/proc/%d/statm", m_iId)).value_or("0 0"), ' ');
     return ParseInt(pages.at(1)) * static_cast<double>(getpagesize()) / (1 << 20);
+}
+
+std::map<std::string, double> CProcess::ThreadCpuSeconds() const
+{
+    // After the name, which may hold spaces and brackets, the user and system times are the 12th and 13th fields.
+    constexpr size_t kUserTime = 11;
+    std::map<std::string, double> seconds;
+    std::error_code error;
+    for (const auto& task : std::filesystem::directory_iterator(Format("/proc/%d/task", m_iId), error)) {
+        const std::string stat = ReadFileText(task.path() / "stat").value_or("");
+        const size_t open = stat.find('('), close = stat.rfind(')');
+        if (open == std::string::npos || close == std::string::npos)
+            continue; // it has just ended
+        const auto fields = Split(stat.substr(close + 2), ' ');
+        if (fields.size() <= kUserTime + 1)
+            continue;
+        const bool isMain = task.path().filename() == std::to_string(m_iId);
+        seconds[isMain ? "main" : stat.substr(open + 1, close - open - 1)] +=
+            static_cast<double>(ParseInt(fields[kUserTime]) + ParseInt(fields[kUserTime + 1])) / sysconf(_SC_CLK_TCK);
+    }
+    return seconds;
 }
 
 std::optional<std::string> RunCommand(const Command& command)

@@ -3,6 +3,7 @@
 
 #include "support/Sandbox.h"
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,6 +29,8 @@ public:
     /// What it has used so far: processor time over all threads, and resident memory.
     double CpuSeconds() const;
     double ResidentMegabytes() const;
+    /// The processor time of the threads that run now, added up by their names; the first thread is "main".
+    std::map<std::string, double> ThreadCpuSeconds() const;
 
 private:
     CTempFolder m_folder;

@@ -120,10 +120,10 @@ bool CBoneSkinControl::Update(float)
         float totalWeight = 0;
         for (; influence != m_kVertexInfluence.end() && influence->vertex == v; ++influence) {
             totalWeight += influence->weight;
-            blend += skinning[influence->bone].MultiplyScalar(influence->weight);
+            blend.AddScaled(skinning[influence->bone], influence->weight);
         }
         if (totalWeight < 1)
-            blend += world.MultiplyScalar(1 - totalWeight);
+            blend.AddScaled(world, 1 - totalWeight);
         geometry->m_kWorldXYZ[v] = blend.TransformPoint(geometry->m_kWorldXYZ[v]);
     }
     geometry->m_bWorldVertices = true;

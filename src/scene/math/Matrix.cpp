@@ -50,14 +50,6 @@ CMatrix4 CMatrix4::operator*(const CMatrix4& other) const
     return product;
 }
 
-CMatrix4& CMatrix4::operator+=(const CMatrix4& other)
-{
-    for (int row = 0; row < 4; ++row)
-        for (int column = 0; column < 4; ++column)
-            m[row][column] += other.m[row][column];
-    return *this;
-}
-
 CMatrix4 CMatrix4::MultiplyScalar(float scalar) const
 {
     CMatrix4 product = *this;

@@ -28,8 +28,16 @@ struct CMatrix4 {
 
     bool operator==(const CMatrix4&) const = default;
     CMatrix4 operator*(const CMatrix4& other) const;
-    CMatrix4& operator+=(const CMatrix4& other);
     CMatrix4 MultiplyScalar(float scalar) const;
+    /// Adds `other` times `scalar`, element by element: the same sums as adding other.MultiplyScalar(scalar), without
+    /// the copy.
+    CMatrix4& AddScaled(const CMatrix4& other, float scalar)
+    {
+        for (int row = 0; row < 4; ++row)
+            for (int column = 0; column < 4; ++column)
+                m[row][column] += other.m[row][column] * scalar;
+        return *this;
+    }
 
     /// With the projective divide.
     CVector3 TransformPoint(const CVector3& point) const;

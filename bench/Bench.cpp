@@ -8,6 +8,7 @@
 namespace {
 
 constexpr int kRounds = 7;
+constexpr int kRoundsInTurns = 21;
 constexpr double kRoundSeconds = 0.05;
 
 double CpuSeconds()
@@ -17,22 +18,36 @@ double CpuSeconds()
     return now.tv_sec + now.tv_nsec * 1e-9;
 }
 
+double SecondsPerCallInOneRound(const std::function<void()>& work)
+{
+    const double start = CpuSeconds();
+    double spent = 0;
+    int calls = 0;
+    for (; spent < kRoundSeconds; ++calls) {
+        work();
+        spent = CpuSeconds() - start;
+    }
+    return spent / calls;
+}
+
 } // namespace
 
 double CpuSecondsPerCall(const std::function<void()>& work)
 {
     double best = std::numeric_limits<double>::max();
-    for (int round = 0; round < kRounds; ++round) {
-        const double start = CpuSeconds();
-        double spent = 0;
-        int calls = 0;
-        for (; spent < kRoundSeconds; ++calls) {
-            work();
-            spent = CpuSeconds() - start;
-        }
-        best = std::min(best, spent / calls);
-    }
+    for (int round = 0; round < kRounds; ++round)
+        best = std::min(best, SecondsPerCallInOneRound(work));
     return best;
+}
+
+std::pair<double, double> CpuSecondsPerCallInTurns(const std::function<void()>& work, const std::function<void()>& peer)
+{
+    double bestWork = std::numeric_limits<double>::max(), bestPeer = bestWork;
+    for (int round = 0; round < kRoundsInTurns; ++round) {
+        bestWork = std::min(bestWork, SecondsPerCallInOneRound(work));
+        bestPeer = std::min(bestPeer, SecondsPerCallInOneRound(peer));
+    }
+    return {bestWork, bestPeer};
 }
 
 void CReport::Ratio(const std::string& work, double seconds, const std::string& peer, double peerSeconds, double limit)

@@ -3,9 +3,14 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 /// The processor time of one call of `work`, in seconds and over all threads: the best of several rounds.
 double CpuSecondsPerCall(const std::function<void()>& work);
+/// The same for a work and its peer, their rounds taken in turns, so that a busy spell of the machine, which can last
+/// seconds, slows both alike.
+std::pair<double, double> CpuSecondsPerCallInTurns(const std::function<void()>& work,
+                                                   const std::function<void()>& peer);
 
 /// Prints figures and remembers whether each met its limit.
 class CReport {

@@ -75,8 +75,8 @@ int main()
             submit();
             VirtualCameraFrames().Render(kMode.size, format, out.data());
         };
-        report.Ratio("submit and render as " + name, CpuSecondsPerCall(submitAndRender), "libyuv",
-                     CpuSecondsPerCall(peer), kLimit);
+        const auto [own, peerPerCall] = CpuSecondsPerCallInTurns(submitAndRender, peer);
+        report.Ratio("submit and render as " + name, own, "libyuv", peerPerCall, kLimit);
 
         const double peerSeconds = CpuSecondsWhenPaced(peer) / kPacedFrames;
         if (!WaitUntil([] { return !CameraExists(kVirtualCameraName); }))

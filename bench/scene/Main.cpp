@@ -18,7 +18,6 @@ constexpr double kLimit = 15;
 constexpr int kVertices = 3000;
 constexpr int kNodes = 500;
 constexpr int kBones = 20;
-constexpr int kTurns = 3;
 
 using Scene = SmartPointer<CNode>;
 
@@ -115,36 +114,36 @@ Scene MakeParticles(int count)
     return root;
 }
 
-double TimeUpdate(CNode& root)
+using Work = std::function<void()>;
+
+Work Update(CNode& root)
 {
-    float time = 0;
-    return CpuSecondsPerCall([&] {
+    return [&root, time = 0.0f]() mutable {
         root.UpdateWorldTransform(++time);
         root.Update(time);
         root.UpdateBound();
-    });
+    };
 }
 
-double TimeSave(CNode& root)
+Work Save(CNode& root)
 {
-    return CpuSecondsPerCall([&] { SaveObjects(root); });
+    return [&root] { SaveObjects(root); };
 }
 
-double TimeLoad(CNode& root)
+Work Load(CNode& root)
 {
-    const Bytes bytes = SaveObjects(root);
-    return CpuSecondsPerCall([&] {
+    return [bytes = SaveObjects(root)] {
         if (!LoadObjects(bytes, ""))
             std::abort();
-    });
+    };
 }
 
-double TimeCopy(CNode& root)
+Work Copy(CNode& root)
 {
-    return CpuSecondsPerCall([&] {
+    return [&root] {
         CCopyMap map;
         root.Copy(map);
-    });
+    };
 }
 
 } // namespace
@@ -153,36 +152,31 @@ int main()
 {
     RegisterAllClasses();
     const struct {
-        const char* work;
+        const char* name;
         const char* elements;
         int count;
         Scene (*make)(int);
-        double (*time)(CNode&);
+        Work (*work)(CNode&);
     } cases[] = {
-        {"update", "vertices", kVertices, MakeMesh, TimeUpdate},
-        {"save", "vertices", kVertices, MakeMesh, TimeSave},
-        {"load", "vertices", kVertices, MakeMesh, TimeLoad},
-        {"copy", "vertices", kVertices, MakeMesh, TimeCopy},
-        {"update", "nodes", kNodes, MakeNodes, TimeUpdate},
-        {"save", "nodes", kNodes, MakeNodes, TimeSave},
-        {"load", "nodes", kNodes, MakeNodes, TimeLoad},
-        {"copy", "nodes", kNodes, MakeNodes, TimeCopy},
-        {"morph", "vertices", kVertices, MakeMorph, TimeUpdate},
-        {"skin by bone", "vertices", kVertices, MakeBoneSkin, TimeUpdate},
-        {"skin by vertex", "vertices", kVertices, MakeSkinBone, TimeUpdate},
-        {"emit and move", "particles", kVertices, MakeParticles, TimeUpdate},
+        {"update", "vertices", kVertices, MakeMesh, Update},
+        {"save", "vertices", kVertices, MakeMesh, Save},
+        {"load", "vertices", kVertices, MakeMesh, Load},
+        {"copy", "vertices", kVertices, MakeMesh, Copy},
+        {"update", "nodes", kNodes, MakeNodes, Update},
+        {"save", "nodes", kNodes, MakeNodes, Save},
+        {"load", "nodes", kNodes, MakeNodes, Load},
+        {"copy", "nodes", kNodes, MakeNodes, Copy},
+        {"morph", "vertices", kVertices, MakeMorph, Update},
+        {"skin by bone", "vertices", kVertices, MakeBoneSkin, Update},
+        {"skin by vertex", "vertices", kVertices, MakeSkinBone, Update},
+        {"emit and move", "particles", kVertices, MakeParticles, Update},
     };
 
     CReport report;
-    for (const auto& [work, elements, count, make, time] : cases) {
-        // In turns, so that a busy moment of the machine does not fall on one size only.
+    for (const auto& [name, elements, count, make, work] : cases) {
         const Scene small = make(count), large = make(kGrowth * count);
-        double few = INFINITY, many = INFINITY;
-        for (int turn = 0; turn < kTurns; ++turn) {
-            few = std::min(few, time(*small));
-            many = std::min(many, time(*large));
-        }
-        report.Ratio(Format("%s, %d %s", work, kGrowth * count, elements), many, Format("%d %s", count, elements), few,
+        const auto [many, few] = CpuSecondsPerCallInTurns(work(*large), work(*small));
+        report.Ratio(Format("%s, %d %s", name, kGrowth * count, elements), many, Format("%d %s", count, elements), few,
                      kLimit);
     }
     return report.ExitCode();

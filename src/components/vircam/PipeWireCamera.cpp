@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <mutex>
 #include <numeric>
 #include <optional>
@@ -126,6 +127,7 @@ private:
     void OnFormatChanged(const spa_pod* param);
     void OnObjectAdded(uint32_t id, const char* type, const spa_dict* properties);
     void SendFrame();
+    void RecoverBuffers();
     /// Fires `timer` after `first`, then every `period`. Zero means never.
     void SetTimer(spa_source* timer, std::chrono::nanoseconds first, std::chrono::nanoseconds period);
 
@@ -142,6 +144,9 @@ private:
     std::optional<ReaderFormat> m_format;
     bool m_bStreaming = false;
     uint64_t m_nSequence = 0;
+    uint64_t m_nCycle = 0;                 // counts the frame timer's rounds that had a format
+    std::map<pw_buffer*, uint64_t> m_sent; // the round in which each buffer last went to the readers
+    std::optional<uint64_t> m_readerLeft;  // the round in which a reader last left others behind
 };
 
 CPipeWireCamera::CNode::CNode(std::string name, CFrameStore& frames) : m_strName(std::move(name)), m_frames(frames)
@@ -175,6 +180,8 @@ void CPipeWireCamera::CNode::Connect()
                 if (id == SPA_PARAM_Format)
                     From(node).OnFormatChanged(param);
             },
+        .add_buffer = [](void* node, pw_buffer* buffer) { From(node).m_sent[buffer] = From(node).m_nCycle; },
+        .remove_buffer = [](void* node, pw_buffer* buffer) { From(node).m_sent.erase(buffer); },
         .process = [](void* node) { From(node).SendFrame(); },
     };
 
@@ -204,8 +211,10 @@ void CPipeWireCamera::CNode::WatchLinks()
                      const spa_dict* properties) { From(node).OnObjectAdded(id, type, properties); },
         .global_remove =
             [](void* node, uint32_t id) {
-                if (From(node).m_links.erase(id))
+                if (From(node).m_links.erase(id)) {
                     From(node).OfferMode();
+                    From(node).m_readerLeft = From(node).m_nCycle;
+                }
             },
     };
     m_pRegistry = pw_core_get_registry(pw_stream_get_core(m_pStream), PW_VERSION_REGISTRY, 0);
@@ -229,6 +238,8 @@ void CPipeWireCamera::CNode::Disconnect()
     if (m_pStream)
         pw_stream_destroy(std::exchange(m_pStream, nullptr));
     m_links.clear();
+    m_sent.clear();
+    m_readerLeft.reset();
     m_format.reset();
     m_bStreaming = false;
     SetTimer(m_pFrameTimer, 0s, 0s);
@@ -271,7 +282,11 @@ void CPipeWireCamera::CNode::OfferMode()
 
 void CPipeWireCamera::CNode::SendFrame()
 {
-    pw_buffer* buffer = m_format ? pw_stream_dequeue_buffer(m_pStream) : nullptr;
+    if (!m_format)
+        return;
+    ++m_nCycle;
+    RecoverBuffers();
+    pw_buffer* buffer = pw_stream_dequeue_buffer(m_pStream);
     if (!buffer)
         return;
     spa_data& data = buffer->buffer->datas[0];
@@ -287,7 +302,23 @@ void CPipeWireCamera::CNode::SendFrame()
         header->pts = std::chrono::steady_clock::now().time_since_epoch() / 1ns;
         header->seq = m_nSequence++;
     }
+    m_sent[buffer] = m_nCycle;
     pw_stream_queue_buffer(m_pStream, buffer);
+}
+
+// A reader that is killed never gives back the buffers that it held, and the others get fewer and fewer frames.
+// Offering the same formats again has the server hand out a fresh set of buffers, in the size that the readers have.
+void CPipeWireCamera::CNode::RecoverBuffers()
+{
+    // Within this many rounds every buffer that came back has been sent again.
+    if (!m_readerLeft || m_nCycle < *m_readerLeft + 2 * m_sent.size() + 2)
+        return;
+    const uint64_t left = *std::exchange(m_readerLeft, std::nullopt);
+    if (m_links.empty() || std::ranges::none_of(m_sent, [&](const auto& sent) { return sent.second <= left; }))
+        return;
+    CParams params;
+    params.AddFormats(m_offered);
+    pw_stream_update_params(m_pStream, params.Data(), params.Count());
 }
 
 void CPipeWireCamera::CNode::SetTimer(spa_source* timer, std::chrono::nanoseconds first,

@@ -49,6 +49,21 @@ TEST_F(VirtualCamera, ReadersThatJoinLeaveFreezeOrDieDisturbNobody)
     }
 }
 
+// Killed in the middle of its work, a reader used to keep the buffers that it held, till the others got none.
+TEST_F(VirtualCamera, ReadersKilledWhileTheyHoldFramesLeaveTheBuffersToTheOthers)
+{
+    const CCameraReader steady;
+    ASSERT_TRUE(steady.WaitToShow(kTestCameraQuarters));
+    for (int round = 0; round < 8; ++round) {
+        CProcess holder({"gst-launch-1.0", "-v", "pipewiresrc", std::string("target-object=") + kVirtualCameraName, "!",
+                         "video/x-raw", "!", "queue", "!", "fakesink", "silent=false", "sync=true"});
+        ASSERT_TRUE(WaitUntil([&] { return holder.Output().find("chain") != std::string::npos; }));
+        holder.Signal(SIGKILL);
+        const int count = steady.FrameCount();
+        ASSERT_TRUE(WaitUntil([&] { return steady.FrameCount() > count + 20; })) << round;
+    }
+}
+
 TEST_F(VirtualCamera, ANewSizeLeavesAReaderWholeFramesAndReachesTheNext)
 {
     for (const auto& [from, to] :

@@ -182,8 +182,13 @@ TEST_F(MediaSharingTest, AutoGivesTheCallTheFormatOfEachKindThatStarts)
     const int call = StartCall();
     List({MakeMediaFile(m_folder.Path("a.avi"), {.seconds = 100, .hertz = 0}), MakePicture("b.bmp", "400x300", "red")});
     m_log.emplace();
-    const auto shows = [](const std::string& format, const std::function<bool(const CameraFrame&)>& picture) {
-        return WaitUntil([&] { return OfferedFormat() == format; }) && CCameraReader().WaitForFrame(picture);
+    const std::string stop = Format("ALTER CALL %d STOP_VIDEO_SEND", call);
+    const std::string start = Format("ALTER CALL %d START_VIDEO_SEND", call);
+    // A reader of our own that came before the call's video has restarted would keep the camera at its old size.
+    const auto shows = [&](int starts, const std::string& format,
+                           const std::function<bool(const CameraFrame&)>& picture) {
+        return m_log->WaitFor(start, starts) && WaitUntil([&] { return OfferedFormat() == format; }) &&
+               CCameraReader().WaitForFrame(picture);
     };
     const auto red = [](const CameraFrame& frame) {
         return frame.size == CSize{800, 600} && frame.At(200, 150).IsNear(kRed) && frame.At(199, 150).IsNear(kBlack);
@@ -194,28 +199,25 @@ TEST_F(MediaSharingTest, AutoGivesTheCallTheFormatOfEachKindThatStarts)
 
     m_ui.Click("b.bmp");
     m_ui.Click(kPlay);
-    EXPECT_TRUE(shows("800x600 at 1", red));
+    EXPECT_TRUE(shows(1, "800x600 at 1", red));
     m_ui.Click("a.avi", Mouse::Left, 2); // whether the slide has ended or not
-    EXPECT_TRUE(shows("320x240 at 20", video));
+    EXPECT_TRUE(shows(2, "320x240 at 20", video));
     // Play while the video plays only stops it; the second press starts the picture.
     m_ui.Click("b.bmp");
     m_ui.Click(kPlay);
     AwaitTip(kPlay, "ID_PLAY");
     m_ui.Click(kPlay);
-    EXPECT_TRUE(shows("800x600 at 1", red));
-    const std::string stop = Format("ALTER CALL %d STOP_VIDEO_SEND", call);
-    const std::string start = Format("ALTER CALL %d START_VIDEO_SEND", call);
-    EXPECT_TRUE(m_log->WaitFor(start, 3));
+    EXPECT_TRUE(shows(3, "800x600 at 1", red));
     std::vector<std::string> commands = m_log->Commands();
     std::erase_if(commands, [&](auto& command) { return command != stop && command != start; });
     EXPECT_THAT(commands, ElementsAre(stop, start, stop, start, stop, start)) << "one restart for each change";
 
     // Another source resets the device, and the page's fields do not follow.
     m_ui.Click(Text("ID_DESKTOPSHARING_TITLE"));
-    EXPECT_TRUE(shows("320x240 at 20", [](auto&) { return true; }));
+    EXPECT_TRUE(shows(4, "320x240 at 20", [](auto&) { return true; }));
     m_ui.Click(Text("ID_MEDIASHARING_TITLE"));
     m_ui.Click(kPlay);
-    EXPECT_TRUE(shows("800x600 at 1", red));
+    EXPECT_TRUE(shows(5, "800x600 at 1", red));
 }
 
 TEST_F(MediaSharingTest, AResumeGoesOnWhereThePauseLeftOff)

@@ -8,6 +8,7 @@
 #include <csignal>
 #include <map>
 #include <numbers>
+#include <unistd.h>
 
 namespace {
 
@@ -95,11 +96,18 @@ protected:
 
     void OpenPage()
     {
-        // As root Chromium starts only without its sandbox, which would guard nothing here: the page is our own. The
-        // fake prompt answers Chromium's own question for the page, and sound may play without a click.
-        m_browser.emplace(Command{"chromium", "--no-sandbox", "--enable-features=WebRtcPipeWireCamera",
-                                  "--use-fake-ui-for-media-stream", "--autoplay-policy=no-user-gesture-required",
-                                  "--no-first-run", "--user-data-dir=" + m_profile.Path(), m_server.Address()});
+        // The fake prompt answers Chromium's own question for the page, and sound may play without a click.
+        Command browser = {"chromium",
+                           "--enable-features=WebRtcPipeWireCamera",
+                           "--use-fake-ui-for-media-stream",
+                           "--autoplay-policy=no-user-gesture-required",
+                           "--no-first-run",
+                           "--user-data-dir=" + m_profile.Path(),
+                           m_server.Address()};
+        // As root Chromium starts only without its sandbox, which would guard nothing here: the page is our own.
+        if (geteuid() == 0)
+            browser.insert(browser.begin() + 1, "--no-sandbox");
+        m_browser.emplace(std::move(browser));
     }
 
     /// Waits until the page reports what `wanted` accepts; false at once when it reports an error.

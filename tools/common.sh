@@ -2,6 +2,14 @@
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
+# own_network: sets $own_network to the command that runs a program in a loopback network of its own. Fails where this
+# system does not let this user make one, with the reason in $own_network_refusal.
+own_network() {
+    own_network=(unshare --net)
+    ((EUID == 0)) || own_network+=(--map-current-user --keep-caps)
+    own_network_refusal=$("${own_network[@]}" true 2>&1)
+}
+
 # install_packages [PACKAGE...]: installs those of tools/packages.txt, and of the arguments, that are missing.
 install_packages() {
     local package missing=() sudo=()

@@ -57,6 +57,8 @@ open().then(stream => {
 </script>)";
 
 constexpr double kPitch = 440;
+/// How much of what the browser printed a failure shows.
+constexpr std::size_t kBrowserLines = 15;
 /// What the far end hears of the microphone until a slider is moved, as in CallModeTest, as the page measures it.
 constexpr double kCallLevel = 16000 * 0.5 * 0.75 / 32768 / std::numbers::sqrt2;
 
@@ -110,11 +112,13 @@ protected:
         m_browser.emplace(std::move(browser));
     }
 
-    /// Waits until the page reports what `wanted` accepts; false at once when it reports an error.
+    /// Waits until the page reports what `wanted` accepts; false at once when it reports an error or the browser ends.
     bool WaitForReport(const std::function<bool(const Report&)>& wanted)
     {
-        const auto ends = [&] { return LastReport().contains("error") || wanted(LastReport()); };
-        return WaitUntil(ends) && !LastReport().contains("error");
+        const auto ends = [&] {
+            return LastReport().contains("error") || !m_browser->IsRunning() || wanted(LastReport());
+        };
+        return WaitUntil(ends) && !LastReport().contains("error") && wanted(LastReport());
     }
 
     Report LastReport() const
@@ -130,11 +134,19 @@ protected:
         return fields;
     }
 
-    std::string Described() const
+    std::string Described()
     {
         std::string text = "the page's last report:";
         for (const auto& [name, value] : LastReport())
             text += " " + name + "=" + value;
+        // A browser that never got as far as the page says why itself.
+        if (LastReport().empty() || !m_browser->IsRunning()) {
+            const std::vector<std::string> lines = Split(m_browser->Errors(), '\n');
+            text += "\nwhat the browser said last:";
+            for (auto line = lines.size() > kBrowserLines ? lines.end() - kBrowserLines : lines.begin();
+                 line != lines.end(); ++line)
+                text += "\n" + *line;
+        }
         return text;
     }
 

@@ -61,12 +61,15 @@ TEST(Memory, SettersAndClonesFailWhereALimitLeavesNoRoomForTheirArrays)
         EXPECT_TRUE(make(kCount)) << what << " without the limit";
     }
 
+    // The model's vertices fit in the room, and their world copy then does not.
+    const int oneFits = kRoom * 5 / 8 / sizeof(CVector3);
     CTriMesh mesh;
     mesh.SetVertexQuantity(4);
     {
         const CMemoryLimit limit(kRoom);
-        EXPECT_FALSE(mesh.SetVertexQuantity(200000000));
+        EXPECT_FALSE(mesh.SetVertexQuantity(oneFits));
     }
     EXPECT_TRUE(mesh.m_kXYZ.empty() && mesh.m_kWorldXYZ.empty()) << "the two stay alike";
     RunFrame(mesh, 0);
+    EXPECT_TRUE(mesh.SetVertexQuantity(oneFits)) << "without the limit";
 }

@@ -29,9 +29,9 @@ install_packages() {
     local apt=("${sudo[@]}" env LC_ALL=C DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=300)
     "${apt[@]}" update -qq
 
-    # Before it asks, apt says what the packages bring with them; it is told "no".
+    # A dry run that only lists what it would download says what the packages bring with them.
     local plan count download disk log
-    plan=$("${apt[@]}" install --assume-no --no-install-recommends "${missing[@]}" 2>&1 || true)
+    plan=$("${apt[@]}" install --print-uris --no-install-recommends "${missing[@]}" 2>&1 || true)
     count=$(sed -n 's/.* \([0-9]*\) newly installed.*/\1/p' <<<"$plan")
     download=$(sed -n 's/^Need to get \(.*\) of archives\.$/\1/p' <<<"$plan")
     disk=$(sed -n 's/^After this operation, \(.*\) of additional disk space will be used\.$/\1/p' <<<"$plan")
@@ -58,8 +58,9 @@ explain_install() {
     command -v sudo >/dev/null || reason="this system has no sudo"
     {
         echo "Installing them needs root, and $reason. Install them as root (after \"su -\"), or with sudo where you"
-        echo "have it, and then start $0 again:"
+        echo "have it, and then start $(printf %q "$0") again:"
         echo
+        echo "    apt-get update"
         echo "    apt-get install --no-install-recommends \\"
         fold -s -w 100 <<<"$*" | sed 's/ *$/ \\/; $ s/ \\$//; s/^/        /'
     } >&2

@@ -1,5 +1,6 @@
 #include "audio/LipSyncDriver.h"
 #include "audio/MixerVolume.h"
+#include "audio/ZQQXVoiceMixer.h"
 #include "platform/sound/SoundOutput.h"
 
 #include <gtest/gtest.h>
@@ -91,4 +92,17 @@ TEST(WithoutThreadsDeathTest, RecordingFailsAndTheProgramGoesOn)
             std::_Exit(started ? 1 : 0);
         },
         testing::ExitedWithCode(0), "");
+}
+
+TEST(WithoutThreadsDeathTest, AMixerThatCannotPaceItselfSaysSo)
+{
+    EXPECT_EXIT(
+        {
+            if (!ForbidThreads())
+                std::_Exit(2);
+            CZQQXVoiceMixer mixer;
+            mixer.StartPacing();
+            std::_Exit(0);
+        },
+        testing::ExitedWithCode(0), "VV4Skype: no thread could be started for \"mixer-pacer\", so its work stops\n");
 }

@@ -1,5 +1,6 @@
 #include "platform/base/Ticker.h"
 
+#include "platform/base/Log.h"
 #include "platform/base/ThreadName.h"
 
 #include <condition_variable>
@@ -22,6 +23,7 @@ CTicker::CTicker(const char* name, std::function<std::chrono::nanoseconds()> tic
             }
         });
     } catch (const std::system_error&) {
-        // Whoever needs the ticks goes on without them.
+        // Whoever needs the ticks goes on without them, and the user hears why the work stopped.
+        Warn(std::string("no thread could be started for \"") + name + "\", so its work stops");
     }
 }

@@ -1,5 +1,5 @@
-// Whether the avatar page keeps each frame period, and what the whole program costs in a call with speech, beside ready
-// tools that do the same kinds of work over the same stretch of time.
+// Whether the avatar page keeps each frame period, and what the whole program costs in a call with speech, beside a
+// fixed load of ready tools over the same stretch of time.
 #include "Bench.h"
 #include "avatar/AvatarPage.h"
 #include "components/vircam/ZQVirDev.h"
@@ -26,10 +26,12 @@ constexpr int kSentences = 3;
 constexpr double kCallLimit = 1.15;
 constexpr double kLeastShownShare = 0.1;
 
-/// Records the microphone's speech and decodes its phones, as the program does, and in the same 100 ms blocks records
-/// it again at 48 kHz, reduces it to 16 kHz and sends it through a loopback socket, while it draws a moving picture at
-/// the call's size and rate and converts it. Phones in context make the decoding cost about what the program's mixing
-/// and analysing do.
+/// A fixed load, calibrated to the program: it records the microphone's speech and decodes its phones, and in the same
+/// 100 ms blocks records it again at 48 kHz, reduces it to 16 kHz and sends it through a loopback socket, while it
+/// draws a moving picture at the call's size and rate and converts it. It is not the program's own work done another
+/// way: it decodes phones in context, which the program avoids since they cost ten times as much, and that decoding
+/// was chosen so that the whole load cost what the program did on one machine. The ratio shows the program growing
+/// dearer against it.
 class CReference {
 public:
     bool AwaitReady() const
@@ -159,7 +161,8 @@ bool MeasureCall(CReport& report)
     const double seconds = (TickCount() - start) / 1000.0;
 
     report.Ratio("a second of a call with speech", used / seconds,
-                 "the same kinds of work by pocketsphinx and gst-launch", referenceUsed / seconds, kCallLimit);
+                 "a fixed load of pocketsphinx and gst-launch, calibrated to the program", referenceUsed / seconds,
+                 kCallLimit);
     report.Detail(Format("the program: %.1f %% of one core; ", 100 * used / seconds) +
                   ThreadShares(threadsBefore, threads, seconds));
     report.AtMost("memory in that call", program.ResidentMegabytes(), 120, "MB");

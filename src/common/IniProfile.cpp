@@ -4,10 +4,23 @@
 #include "platform/registry/IniFile.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <utility>
 
 namespace {
 
 constexpr size_t kLongestValue = 1023;
+
+int NearestOffered(const CIntKey& key, int value)
+{
+    if (key.offered.empty())
+        return value;
+    // Of two that are equally near, the greater: for the least time between two frames it keeps at least what was
+    // asked.
+    return std::ranges::min(key.offered, {}, [value](int offered) {
+        return std::pair(std::llabs(static_cast<long long>(offered) - value), -offered);
+    });
+}
 
 } // namespace
 
@@ -20,7 +33,7 @@ void CIniProfile::Open(const std::string& path)
 int CIniProfile::GetProfileInt(const CIntKey& key, int fallback) const
 {
     const std::string text = GetProfileString({key.name});
-    return std::clamp(text.empty() ? fallback : ParseInt(text), key.least, key.most);
+    return NearestOffered(key, text.empty() ? fallback : ParseInt(text));
 }
 
 std::string CIniProfile::GetProfileString(const CTextKey& key, const std::string& fallback) const

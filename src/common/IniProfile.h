@@ -13,8 +13,8 @@ public:
     /// Until then writes do nothing and give false.
     void EnableWrite(bool enable) { m_bWriteEnabled = enable; }
 
-    /// An empty value gives the default too; a text that is not a number gives 0. What lies beyond the values that the
-    /// key offers reads as the nearer end of them.
+    /// An empty value gives the default too; a text that is not a number gives 0. Where the key offers a list of
+    /// numbers, the value or default reads as the nearest in it.
     int GetProfileInt(const CIntKey& key, int fallback) const;
     int GetProfileInt(const CIntKey& key) const { return GetProfileInt(key, key.fallback); }
     std::string GetProfileString(const CTextKey& key, const std::string& fallback = "") const;

@@ -1,18 +1,18 @@
 // Every key of the settings files, with the value that stands in where a file lacks it. "pref.ini" of each user holds
 // the keys of section "Preference"; "set.ini" of the program folder holds "DefaultAvatar", in section "Setting".
 //
-// Where the settings dialog offers a range of values for a key, its row gives the two ends, and a stored value beyond
-// them reads as the nearer end: a file edited by hand cannot make a timer spin or stall.
+// Where the settings dialog offers a list of numbers for a key, its row names the list, which the dialog shows, and a
+// stored value that is not in it reads as the nearest that is: a file edited by hand cannot make a timer spin or stall,
+// nor the dialog show another value than the one in use.
 #pragma once
 
-#include <climits>
+#include <span>
 
 /// A key whose value is a number.
 struct CIntKey {
     const char* name;
     int fallback = 0;
-    int least = INT_MIN;
-    int most = INT_MAX;
+    std::span<const int> offered; ///< empty where any number will do
 };
 
 /// A key whose value is a text. Its readers choose what stands in for it; most take "".
@@ -23,6 +23,11 @@ struct CTextKey {
 /// What becomes of a call request on the command line.
 enum LaunchAction { kLaunchCallAtOnce, kLaunchAskFirst, kLaunchNever };
 
+/// Seconds for each slide, in the order of the settings dialog's list.
+constexpr int kSlideTimes[] = {5, 10, 15, 20};
+/// The least milliseconds between two avatar frames, by the position of the settings dialog's slider, Low to High.
+constexpr int kFramePeriods[] = {200, 100, 60, 50, 40, 30};
+
 // clang-format off
 //                                               key                         default          offered
 constexpr CIntKey  kPrefCallInAvatarMode        {"CallInAvatarMode",         1};
@@ -30,11 +35,9 @@ constexpr CIntKey  kPrefAskToCamera             {"AskToCamera",              1};
 constexpr CIntKey  kPrefLaunchAction            {"LaunchAction",             kLaunchAskFirst};
 constexpr CIntKey  kPrefMouseTracking           {"MouseTracking",            1};
 constexpr CIntKey  kPrefIdleMode                {"IdleMode",                 1};
-/// Seconds for each slide.
-constexpr CIntKey  kPrefReflashTime             {"ReflashTime",              5,               5, 20};
+constexpr CIntKey  kPrefReflashTime             {"ReflashTime",              5,               kSlideTimes};
 constexpr CIntKey  kPrefHighQualityImage        {"HighQuilityImage",         0};
-/// The least milliseconds between two avatar frames.
-constexpr CIntKey  kPrefAvatarFrameRate         {"AvatarFrameRate",          60,              30, 200};
+constexpr CIntKey  kPrefAvatarFrameRate         {"AvatarFrameRate",          60,              kFramePeriods};
 /// -1 for the language chosen at installation.
 constexpr CIntKey  kPrefLanguageID              {"LanguageID",               -1};
 /// 1 once the getting-started page was opened.

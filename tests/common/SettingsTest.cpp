@@ -50,24 +50,31 @@ TEST(IniProfile, GivesDefaultsForWhatIsMissingOrGarbled)
     }
 }
 
-TEST(IniProfile, AValueBeyondWhatTheSettingsDialogOffersReadsAsTheNearestOffered)
+TEST(IniProfile, AValueThatTheSettingsDialogDoesNotOfferReadsAsTheNearestOffered)
 {
     const CTempFolder folder;
     const std::tuple<CIntKey, const char*, int> cases[] = {
         // key, stored, read
         {kPrefAvatarFrameRate, "", 60},
-        {kPrefAvatarFrameRate, "0", 30},
+        {kPrefAvatarFrameRate, "abc", 30},
         {kPrefAvatarFrameRate, "-5", 30},
-        {kPrefAvatarFrameRate, "45", 45}, // between two positions of the slider, which it keeps
+        {kPrefAvatarFrameRate, "33", 30},
+        {kPrefAvatarFrameRate, "44", 40},
+        {kPrefAvatarFrameRate, "45", 50}, // as near to 40 as to 50: the longer wait
+        {kPrefAvatarFrameRate, "50", 50},
+        {kPrefAvatarFrameRate, "149", 100},
         {kPrefAvatarFrameRate, "200", 200},
+        {kPrefAvatarFrameRate, "-2147483648", 30},
         {kPrefAvatarFrameRate, "100000", 200},
         {kPrefReflashTime, "", 5},
-        {kPrefReflashTime, "0", 5},
         {kPrefReflashTime, "abc", 5},
-        {kPrefReflashTime, "7", 7},
-        {kPrefReflashTime, "21", 20},
+        {kPrefReflashTime, "-4", 5},
+        {kPrefReflashTime, "7", 5},
+        {kPrefReflashTime, "8", 10},
+        {kPrefReflashTime, "15", 15},
+        {kPrefReflashTime, "19", 20},
         {kPrefReflashTime, "99999999999", 20},
-        {kPrefLaunchAction, "7", 7}, // no choice of the dialog stands for it, and none is made
+        {kPrefLaunchAction, "7", 7}, // the dialog offers no list of numbers for it, and none is made
         {kPrefLanguageID, "abc", 0},
     };
     CIniProfile profile;

@@ -3,7 +3,6 @@
 #include "common/Messages.h"
 #include "components/capture/CaptureDeviceEnum.h"
 #include "components/vircam/ZQVirDev.h"
-#include "platform/base/Text.h"
 #include "session/SkypeSession.h"
 
 #include <algorithm>
@@ -35,9 +34,6 @@ constexpr int IDD_SET_MEDIA = 192;
 constexpr int IDC_REFRESH_TIMES = 1128;
 constexpr int IDC_REFRESH_LABEL = 1129;
 constexpr int IDC_HIGH_QUALITY = 1131;
-
-/// Milliseconds, by the position of the frame-rate slider.
-constexpr std::array kFramePeriods{200, 100, 60, 50, 40, 30};
 
 } // namespace
 
@@ -161,9 +157,9 @@ void CSetAvatarPage::DoDataExchange()
 
 bool CSetAvatarPage::OnInitDialog()
 {
-    m_frameRate.SetRange(0, kFramePeriods.size() - 1);
-    if (const auto found = std::ranges::find(kFramePeriods, m_data.avatarFramePeriod); found != kFramePeriods.end())
-        m_frameRate.SetPos(found - kFramePeriods.begin());
+    m_frameRate.SetRange(0, std::size(kFramePeriods) - 1);
+    if (const auto found = std::ranges::find(kFramePeriods, m_data.avatarFramePeriod); found != std::end(kFramePeriods))
+        m_frameRate.SetPos(found - std::begin(kFramePeriods));
     return CSettingPage::OnInitDialog();
 }
 
@@ -189,9 +185,11 @@ void CSetMediaPage::DoDataExchange()
 
 bool CSetMediaPage::OnInitDialog()
 {
-    for (int index = 0; index < m_refreshTimes.GetCount(); ++index)
-        m_refreshTimes.SetItemData(index, ParseInt(m_refreshTimes.GetText(index)));
-    m_refreshTimes.SetCurSel(m_refreshTimes.FindStringExact(0, std::to_string(m_data.refreshTime)));
+    for (const int seconds : kSlideTimes) {
+        const int index = m_refreshTimes.AddString(std::to_string(seconds), seconds);
+        if (seconds == m_data.refreshTime)
+            m_refreshTimes.SetCurSel(index);
+    }
     return CSettingPage::OnInitDialog();
 }
 

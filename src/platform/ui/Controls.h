@@ -98,13 +98,11 @@ public:
     int AddString(const std::string& text, int data = 0);
     int GetCount() const;
     std::string GetText(int index) const;
-    void SetItemData(int index, int data);
     int GetItemData(int index) const;
     void SetCurSel(int index);
     int GetCurSel() const;
     /// The first item behind `after`, wrapping round, that begins with the text or equals it, without regard to case.
     int FindString(int after, const std::string& prefix) const;
-    int FindStringExact(int after, const std::string& text) const;
 
 protected:
     QWidget* MakeWidget(const CTemplateItem& item) override;

@@ -113,11 +113,9 @@ QTabBar* BarOf(const CTabCtrl& tabs)
 
 } // namespace
 
-QWidget* CComboBox::MakeWidget(const CTemplateItem& item)
+QWidget* CComboBox::MakeWidget(const CTemplateItem&)
 {
     auto* box = new QComboBox;
-    if (const std::string items = item.ValueOf("items"); !items.empty())
-        box->addItems(ToQt(items).split(','));
     box->setCurrentIndex(-1);
     box->setMaxVisibleItems(20);
     QObject::connect(box, &QComboBox::activated, [this] { Report(WM_COMMAND, GetDlgCtrlID(), CBN_SELCHANGE); });
@@ -145,12 +143,6 @@ std::string CComboBox::GetText(int index) const
     return box ? box->itemText(index).toStdString() : "";
 }
 
-void CComboBox::SetItemData(int index, int data)
-{
-    if (auto* box = WidgetOf<QComboBox>(*this))
-        box->setItemData(index, data);
-}
-
 int CComboBox::GetItemData(int index) const
 {
     const auto* box = WidgetOf<QComboBox>(*this);
@@ -174,11 +166,6 @@ int CComboBox::FindString(int after, const std::string& prefix) const
     return FindAfter(*this, after, [&](const std::string& text) {
         return !prefix.empty() && EqualsNoCase(text.substr(0, prefix.size()), prefix);
     });
-}
-
-int CComboBox::FindStringExact(int after, const std::string& text) const
-{
-    return FindAfter(*this, after, [&](const std::string& other) { return EqualsNoCase(other, text); });
 }
 
 QWidget* CListBox::MakeWidget(const CTemplateItem& item)

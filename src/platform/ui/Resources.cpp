@@ -77,15 +77,6 @@ bool CTemplateItem::Has(std::string_view flag) const
     return std::find(flags.begin(), flags.end(), flag) != flags.end();
 }
 
-std::string CTemplateItem::ValueOf(std::string_view name) const
-{
-    const std::string prefix = std::string(name) + "=";
-    for (const std::string& flag : flags)
-        if (flag.starts_with(prefix))
-            return flag.substr(prefix.size());
-    return {};
-}
-
 HMODULE CResourceModule::Load(const std::string& path)
 {
     if (!FolderExists(path) && !FileExists(path))

@@ -17,8 +17,6 @@ struct CTemplateItem {
     std::vector<std::string> flags;
 
     bool Has(std::string_view flag) const;
-    /// What follows "name=" among the flags.
-    std::string ValueOf(std::string_view name) const;
 };
 
 struct CDialogTemplate {

@@ -372,12 +372,12 @@ TEST_F(MediaSharingTest, MusicThatCannotBePlayedIsNamed)
 
 TEST_F(MediaSharingTest, ASlideTimeChosenInTheSettingsHoldsForTheNextSlideshow)
 {
-    WriteSettings({"ReflashTime=19"}); // not among the times that the dialog offers
+    WriteSettings({"ReflashTime=20"});
     StartOnMediaPage();
     List({MakePicture("red.bmp", "800x600", "red"), MakePicture("blue.bmp", "800x600", "blue")});
     m_ui.Click({kMainWindow, IDC_SETTINGS});
     m_ui.ShowTab(kSettings, 3);
-    EXPECT_EQ(m_ui.Await({kSettings, kRefreshTime}).text, "");
+    EXPECT_EQ(m_ui.Await({kSettings, kRefreshTime}).text, "20");
     m_ui.Choose({kSettings, kRefreshTime}, "5");
     m_ui.Click({kSettings, kSettingsOk});
     m_ui.AwaitGone(kSettings);

@@ -84,15 +84,27 @@ TEST_F(SettingsTest, EverySettingIsStoredAndSurvivesARestart)
     EXPECT_TRUE(Get(kHighQuality).checked);
 }
 
-TEST_F(SettingsTest, AValueEditedByHandBeyondWhatTheDialogOffersIsReadAsTheNearestOffered)
+TEST_F(SettingsTest, AValueEditedByHandThatTheDialogDoesNotOfferShowsAsTheNearestOffered)
 {
-    WriteSettings({"AvatarFrameRate=0", "ReflashTime=-4"});
-    StartAttached();
-    Open();
-    ShowTab(2);
-    EXPECT_EQ(Get(kFrameRate).value, 5);
-    ShowTab(3);
-    EXPECT_EQ(Get(kRefreshTime).text, "5");
+    const struct {
+        std::string frameRate;
+        int position;
+        std::string refreshTime, shown;
+    } cases[] = {
+        {"0", 5, "-4", "5"},   // beyond the ends
+        {"45", 3, "12", "10"}, // between two that it offers: 50 ms and 10 s
+    };
+    for (const auto& [frameRate, position, refreshTime, shown] : cases) {
+        WriteSettings({"AvatarFrameRate=" + frameRate, "ReflashTime=" + refreshTime});
+        StartAttached();
+        Open();
+        ShowTab(2);
+        EXPECT_EQ(Get(kFrameRate).value, position) << frameRate;
+        ShowTab(3);
+        EXPECT_EQ(Get(kRefreshTime).text, shown) << refreshTime;
+        Close(kSettingsCancel);
+        ASSERT_EQ(Quit(), 0);
+    }
 }
 
 TEST_F(SettingsTest, ALanguageReachesEveryOpenWindowAtOnceAndEscapeOrCancelUndoesIt)

@@ -1,5 +1,6 @@
 // A web call in a browser: the page opens the camera and the microphone that the stand-in offers, and measures them.
 #include "platform/base/Text.h"
+#include "support/Cameras.h"
 #include "support/HttpServer.h"
 #include "support/ProgramTest.h"
 #include "support/Sound.h"
@@ -98,6 +99,12 @@ protected:
 
     void OpenPage()
     {
+        // The page looks for the devices once, as it opens.
+        ASSERT_TRUE(WaitUntil([] {
+            return CameraExists("ZQVirCam") &&
+                   RunCommand({"pactl", "list", "short", "sources"}).value_or("").find("ZQVirAudio") !=
+                       std::string::npos;
+        })) << "ZQVirCam and ZQVirAudio";
         // The fake prompt answers Chromium's own question for the page, and sound may play without a click.
         Command browser = {"chromium",
                            "--enable-features=WebRtcPipeWireCamera",
@@ -139,14 +146,12 @@ protected:
         std::string text = "the page's last report:";
         for (const auto& [name, value] : LastReport())
             text += " " + name + "=" + value;
-        // A browser that never got as far as the page says why itself.
-        if (LastReport().empty() || !m_browser->IsRunning()) {
-            const std::vector<std::string> lines = Split(m_browser->Errors(), '\n');
-            text += "\nwhat the browser said last:";
-            for (auto line = lines.size() > kBrowserLines ? lines.end() - kBrowserLines : lines.begin();
-                 line != lines.end(); ++line)
-                text += "\n" + *line;
-        }
+        // A browser that fails, or never gets as far as the page, says why itself.
+        const std::vector<std::string> lines = Split(m_browser->Errors(), '\n');
+        text += m_browser->IsRunning() ? "\nwhat the browser said last:" : "\nthe browser ended, and said last:";
+        for (auto line = lines.size() > kBrowserLines ? lines.end() - kBrowserLines : lines.begin();
+             line != lines.end(); ++line)
+            text += "\n" + *line;
         return text;
     }
 

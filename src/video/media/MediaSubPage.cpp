@@ -197,13 +197,7 @@ void CMediaSubPage::OnPlaybackStarting()
     // A drag that a stop cut short has had no end.
     m_bScrolling = false;
     m_bThumbTracking = false;
-    // The page's fields may have taken the kind's format already, at a click on its line, while the device keeps that
-    // of the kind before, or of another source.
-    if (m_bAuto) {
-        AutoByKind();
-        if (GiveDeviceFormat(OutputFormat()))
-            RestartCallVideoOrComplain();
-    }
+    StartOutput();
 }
 
 void CMediaSubPage::OnPlaybackStopping()

@@ -60,6 +60,9 @@ private:
     void LeaveAuto();
     /// Sets the size and the level for the selected kind. The device is not told.
     void AutoByKind();
+    /// At the start of playback: gives the device the page's format, which Auto makes the kind's, and a video the
+    /// frame step of Auto's rate.
+    void StartOutput();
     OutputMode OutputFormat() const;
     /// Tells the user when Skype is not attached. Being switched off does not: every capture command does that twice.
     void RestartCallVideoOrComplain();

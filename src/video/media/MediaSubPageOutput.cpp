@@ -60,6 +60,18 @@ void CMediaSubPage::AutoByKind()
     UpdateControls();
 }
 
+void CMediaSubPage::StartOutput()
+{
+    // With Auto the fields may have taken the kind's format at a click on its line, while the device keeps that of the
+    // kind before. Either way another source may have reset the device since.
+    if (m_bAuto) {
+        AutoByKind();
+        m_framer.SetFrameStep(FrameStepFor(m_nFrameRateLevel, m_nSizeIndex));
+    }
+    if (GiveDeviceFormat(OutputFormat()))
+        RestartCallVideoOrComplain();
+}
+
 OutputMode CMediaSubPage::OutputFormat() const
 {
     return {OutputSizeOf(m_nSizeIndex), FrameRateForSize(m_nFrameRateLevel, m_nSizeIndex)};

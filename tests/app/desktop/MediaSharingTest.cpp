@@ -220,6 +220,61 @@ TEST_F(MediaSharingTest, AutoGivesTheCallTheFormatOfEachKindThatStarts)
     EXPECT_TRUE(shows(5, "800x600 at 1", red));
 }
 
+TEST_F(MediaSharingTest, PlayGivesTheCameraTheFormatThatThePageShows)
+{
+    constexpr Rgb kWhite = {255, 255, 255};
+    StartOnMediaPage();
+    // Dark but for a flash at 6 s, which a frame every 4 s misses: those are taken at 0.04, 4.04 and 8.04.
+    List({MakeMediaFile(m_folder.Path("flash.avi"), {.seconds = 12, .hertz = 0, .flashAt = 6}),
+          MakePicture("red.bmp", "400x300", "red")});
+    const auto choose = [&](int button, const std::string& item) {
+        m_ui.Click({kMediaPage, button});
+        if (!item.empty())
+            m_ui.Click(Text(button == IDC_RESOLUTION ? "ID_DESKTOPSHARING_RESOLUTION" : "ID_DESKTOPSHARING_FRAMERATE") +
+                       ": " + item);
+    };
+    const struct {
+        const char* name;
+        std::vector<std::pair<int, std::string>> choices; ///< a button, and the item of its menu
+        std::string item;
+        CSize size;
+        int rate;
+        Rgb color; ///< in the middle of the frame
+    } cases[] = {
+        {"a size and a rate by hand",
+         {{IDC_RESOLUTION, "640x480"}, {IDC_FRAME_RATE, Text("ID_HIGH")}},
+         "flash.avi",
+         {640, 480},
+         8,
+         kWhite},
+        {"Auto after a rate by hand",
+         {{IDC_RESOLUTION, "1024x768"}, {IDC_FRAME_RATE, Text("ID_LOW")}, {IDC_AUTO, ""}},
+         "flash.avi",
+         {320, 240},
+         20,
+         kWhite},
+        // Auto has left the level at the video's, HIGH.
+        {"a size by hand", {{IDC_RESOLUTION, "800x600"}}, "red.bmp", {800, 600}, 6, kRed},
+    };
+
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        for (const auto& [button, item] : test.choices)
+            choose(button, item);
+        // Another source resets the device, and the page's fields do not follow.
+        m_ui.Click(Text("ID_DESKTOPSHARING_TITLE"));
+        ASSERT_TRUE(WaitUntil([] { return OfferedFormat() == "320x240 at 20"; }));
+        m_ui.Click(Text("ID_MEDIASHARING_TITLE"));
+
+        m_ui.Click(test.item, Mouse::Left, 2);
+        const std::string format = Format("%dx%d at %d", test.size.cx, test.size.cy, test.rate);
+        EXPECT_TRUE(WaitUntil([&] { return OfferedFormat() == format; }));
+        EXPECT_TRUE(CCameraReader().WaitForFrame([&](const CameraFrame& frame) {
+            return frame.size == test.size && frame.At(test.size.cx / 2, test.size.cy / 2).IsNear(test.color);
+        }));
+    }
+}
+
 TEST_F(MediaSharingTest, AResumeGoesOnWhereThePauseLeftOff)
 {
     StartOnMediaPage();

@@ -11,6 +11,8 @@ void CMediaSubPage::OnResolution()
     if (!choice || *choice == m_nSizeIndex)
         return;
     m_nSizeIndex = *choice;
+    // The interval of the chosen rate depends on the size too.
+    m_framer.SetFrameStep(FrameStepFor(m_nFrameRateLevel, m_nSizeIndex));
     LeaveAuto();
     SetOutput(OutputFormat());
     if (m_pOwner->m_bVideoOutputOn) {

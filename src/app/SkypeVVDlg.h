@@ -7,6 +7,7 @@
 #include "app/CaptureCommands.h"
 #include "app/SkypeEventSink.h"
 #include "app/TrayIcon.h"
+#include "app/settings/SettingData.h"
 #include "audio/MixerVolume.h"
 #include "components/media/QXMusicCtrl.h"
 #include "controls/MyButton.h"
@@ -60,6 +61,9 @@ private:
     /// Shows the outcome of an attachment, unless another is being shown; an attachment waits until it is answered.
     void TellAttachment(const std::string& messageKey);
     void OnConnectionStatus(ConnectionStatus status);
+    /// An attachment that found nobody signed in, or did not learn who is, has no user's folders. A client that is
+    /// online tells no more, so the handle is asked for again on every tick and on news of the connection.
+    void AwaitUserFolders();
     void UpdateCallButton(ConnectionStatus status);
     void OnErrorSkype();
     void OnAttachSuccess();
@@ -170,6 +174,8 @@ private:
     std::string m_strDownloadUrl; ///< what WM_NEW_VERSION offers
     std::string m_szUrl;          ///< the page opened last
     bool m_bFoldersReady = false; ///< the user's folders are set up for the current attachment
+    /// Confirmed in the settings dialog while no user's settings file was open; written to the next that is.
+    std::optional<CSettingData> m_pendingSettings;
     bool m_bNoSkypeControl = true;
     bool m_bStartedSkype = true;       ///< the client is ours and may still be starting
     bool m_bTellingAttachment = false; ///< a message about the attachment is open

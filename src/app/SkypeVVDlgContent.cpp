@@ -35,6 +35,8 @@ void CSkypeVVDlg::InitUserFolders(const std::string& userHandle)
     m_session.m_iRefreshTime = profile.GetProfileInt(kPrefReflashTime);
     m_session.m_bHighQualityImage = profile.GetProfileInt(kPrefHighQualityImage);
     m_session.m_iAvatarFramePeriod = profile.GetProfileInt(kPrefAvatarFrameRate);
+    if (m_pendingSettings)
+        std::exchange(m_pendingSettings, std::nullopt)->Store(m_session); // newer than what the file holds
 
     for (const char* filter : {"*.vvm", "*.vvm2"})
         for (const std::string& folder : {m_session.m_strMyAvatarFolder, m_session.m_strFavorVVMFolder})

@@ -105,6 +105,8 @@ void CSkypeVVDlg::OnSettingsButton()
     }
 
     dialog.GetSettingData().Store(m_session);
+    if (!m_bFoldersReady)
+        m_pendingSettings = dialog.GetSettingData();
     if (m_session.m_iVideoSource == kSourceWebCamera) {
         // So that it opens the camera that is now chosen.
         PostToPage(kSourceWebCamera, WM_WEBCAM_OFF);

@@ -95,12 +95,16 @@ void CSkypeVVDlg::OnConnectionStatus(ConnectionStatus status)
         return;
     }
     UpdateCallButton(status);
-    // An attachment that found nobody signed in left the user's folders to wait for a handle.
-    if (m_session.m_bAttached && !m_bFoldersReady) {
-        InitUserFolders(m_session.GetUserIdentity());
-        if (m_bFoldersReady)
-            WelcomeUser();
-    }
+    AwaitUserFolders();
+}
+
+void CSkypeVVDlg::AwaitUserFolders()
+{
+    if (!m_session.m_bAttached || m_bFoldersReady)
+        return;
+    InitUserFolders(m_session.GetUserIdentity());
+    if (m_bFoldersReady)
+        WelcomeUser();
 }
 
 void CSkypeVVDlg::UpdateCallButton(ConnectionStatus status)
@@ -235,6 +239,7 @@ void CSkypeVVDlg::KeepAliveTimer()
 {
     if (!m_bVolumeDragging)
         ShowRecordingLevel();
+    AwaitUserFolders();
 
     const bool due = !m_llLastPing || TickCount() - *m_llLastPing > m_nPingInterval;
     if (due && !m_bNoSkypeControl && m_session.IsAttached()) {

@@ -26,6 +26,7 @@ private:
 ///     "GET SKYPEVERSION=SKYPEVERSION 2.5"   answer with this
 ///     "PING=!PONG"                          answer through a notification
 ///     "PING="                               never answer
+///     "PROTOCOL=ERROR 9|PROTOCOL 5"         these answers in turn, the last one from then on
 ///     "PING"                                forget the rule
 class CScriptedClient : public CProcess {
 public:

@@ -2,6 +2,7 @@
 #include "app/ResourceIds.h"
 #include "platform/base/Files.h"
 #include "platform/base/Folders.h"
+#include "platform/base/Text.h"
 #include "platform/ui/MessageBox.h"
 #include "support/ProgramTest.h"
 
@@ -9,9 +10,13 @@
 
 using testing::ElementsAre;
 using testing::EndsWith;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 namespace {
+
+constexpr int kNeverCall = 1052;
 
 class SkypeLinkTest : public CProgramTest {
 protected:
@@ -24,6 +29,15 @@ protected:
     int OpenMessages() const
     {
         return std::ranges::count_if(m_ui.Elements(), [](const UiElement& e) { return e.kind == "QMessageBox"; });
+    }
+
+    /// In the settings dialog, which it confirms.
+    void ChooseNeverToCall()
+    {
+        m_ui.Click({kMainWindow, IDC_SETTINGS});
+        m_ui.Click({kSettings, kNeverCall});
+        m_ui.Click({kSettings, kSettingsOk});
+        m_ui.AwaitGone(kSettings);
     }
 
     /// The commands that change the call's video, in their order.
@@ -68,21 +82,39 @@ TEST_F(SkypeLinkTest, AClientThatRefusesTheProtocolIsToldOfOnceAndTheNextOneIsAt
     EXPECT_EQ(OpenMessages(), 0);
 }
 
-TEST_F(SkypeLinkTest, NobodySignedInHasNoFoldersUntilAHandleComes)
+TEST_F(SkypeLinkTest, NobodySignedInHasNoFoldersUntilAHandleComesAndWhatIsChosenMeanwhileIsKept)
 {
     CScriptedClient client({"GET CURRENTUSERHANDLE=CURRENTUSERHANDLE"});
     StartAttached();
     const std::string programData = UserDataFolder() + "Corvantile/VV4Skype";
     EXPECT_THAT(ListFolders(programData), ElementsAre(EndsWith("/ZTmp")));
     EXPECT_THAT(OpenedAddresses(), IsEmpty());
+    ChooseNeverToCall();
 
     client.SetRule("GET CURRENTUSERHANDLE");
     client.Notify("CONNSTATUS ONLINE");
     EXPECT_TRUE(WaitUntil([] { return OpenedAddresses().size() == 1; })) << "the getting-started page";
     EXPECT_TRUE(WaitUntil([] {
-        return ReadFileText(UserFolder("tester") + "pref.ini").value_or("").find("GettingStart=1") != std::string::npos;
+        const std::string stored = ReadFileText(UserFolder("tester") + "pref.ini").value_or("");
+        return stored.find("\nGettingStart=1\n") != stored.npos && stored.find("\nLaunchAction=2\n") != stored.npos;
     }));
     EXPECT_EQ(ListFolders(programData).size(), 2u);
+}
+
+TEST_F(SkypeLinkTest, AHandleThatFailsOnceIsAskedForAgainOnTheNextTick)
+{
+    CScriptedClient client({"GET CURRENTUSERHANDLE=ERROR 7 GET: invalid WHAT|CURRENTUSERHANDLE alice"});
+    StartAttached();
+    const std::string favorites = UserFolder("alice") + "FavorVVM/";
+    EXPECT_TRUE(WaitUntil([&] { return FileExists(favorites + "set.txt"); }, std::chrono::seconds(2)));
+    EXPECT_THAT(ListFiles(favorites, "*.vvm"), Not(IsEmpty()));
+    ChooseNeverToCall();
+    ASSERT_EQ(Quit(), 0);
+    EXPECT_THAT(ReadFileText(UserFolder("alice") + "pref.ini").value_or(""), HasSubstr("\nLaunchAction=2\n"));
+
+    StartAttached();
+    m_ui.Click({kMainWindow, IDC_SETTINGS});
+    EXPECT_TRUE(m_ui.Await({kSettings, kNeverCall}).checked);
 }
 
 TEST_F(SkypeLinkTest, AClientThatIsTooOldEndsTheProgram)

@@ -1,5 +1,6 @@
 // The program behind CScriptedClient: the stand-in without its window, and with rules that overrule its answers.
 #include "components/skype/SkypeProtocol.h"
+#include "platform/base/Text.h"
 #include "standin/ApiService.h"
 #include "standin/StandInClient.h"
 
@@ -9,13 +10,14 @@ int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
 
-    std::map<std::string, std::string> rules;
+    // The answers of each rule, of which the first is given next; the last one stays.
+    std::map<std::string, std::vector<std::string>> rules;
     const auto setRule = [&](std::string_view rule) {
         const size_t equals = rule.find('=');
         if (equals == rule.npos)
             rules.erase(std::string(rule));
         else
-            rules[std::string(rule.substr(0, equals))] = rule.substr(equals + 1);
+            rules[std::string(rule.substr(0, equals))] = Split(rule.substr(equals + 1), '|');
     };
     for (int i = 1; i < argc; ++i)
         setRule(argv[i]);
@@ -34,9 +36,12 @@ int main(int argc, char** argv)
             service.Notify(std::string(*news));
             return "OK";
         }
-        for (const auto& [start, reply] : rules) {
+        for (auto& [start, replies] : rules) {
             if (!text.starts_with(start))
                 continue;
+            const std::string reply = replies.front();
+            if (replies.size() > 1)
+                replies.erase(replies.begin());
             if (reply.empty())
                 return std::nullopt;
             if (!reply.starts_with('!'))

@@ -58,8 +58,6 @@ private:
     // The link to Skype: SkypeVVDlgLink.cpp
     void RequestAttach();
     void OnAttachmentStatus(AttachStatus status);
-    /// Shows the outcome of an attachment, unless another is being shown; an attachment waits until it is answered.
-    void TellAttachment(const std::string& messageKey);
     void OnConnectionStatus(ConnectionStatus status);
     /// An attachment that found nobody signed in, or did not learn who is, has no user's folders. A client that is
     /// online tells no more, so the handle is asked for again on every tick and on news of the connection.
@@ -177,9 +175,7 @@ private:
     /// Confirmed in the settings dialog while no user's settings file was open; written to the next that is.
     std::optional<CSettingData> m_pendingSettings;
     bool m_bNoSkypeControl = true;
-    bool m_bStartedSkype = true;       ///< the client is ours and may still be starting
-    bool m_bTellingAttachment = false; ///< a message about the attachment is open
-    bool m_bAttachWaiting = false;     ///< the client became available meanwhile
+    bool m_bStartedSkype = true; ///< the client is ours and may still be starting
     std::array<uint16_t, kCaptureCommands.size()> m_hotKeys{};
     UINT m_nTimer = 0;
     std::optional<int64_t> m_llLastPing;

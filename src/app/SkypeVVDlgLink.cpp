@@ -56,36 +56,22 @@ void CSkypeVVDlg::OnAttachmentStatus(AttachStatus status)
         break;
     case AttachStatus::Refused:
         m_session.m_bAttached = false;
-        TellAttachment("ID_SKYPE_ATTACHREFUSED_MSG");
+        m_session.TellAttachment(GetSafeHwnd(), "ID_SKYPE_ATTACHREFUSED_MSG");
         m_session.m_bTrayMenuEnabled = true;
         break;
     case AttachStatus::NotAvailable:
         m_session.m_bAttached = false;
         if (!m_bStartedSkype)
-            TellAttachment("ID_SKYPE_NOTAVAILABLE_MSG");
+            m_session.TellAttachment(GetSafeHwnd(), "ID_SKYPE_NOTAVAILABLE_MSG");
         m_session.m_bTrayMenuEnabled = true;
         break;
     case AttachStatus::Available:
-        // The events go on inside the message's loop; the user hears of one attachment at a time.
-        if (m_bTellingAttachment)
-            m_bAttachWaiting = true;
-        else
-            RequestAttach();
+        // The user hears of one attachment at a time.
+        m_session.AfterAttachmentMessages([this] { RequestAttach(); });
         break;
     case AttachStatus::Unknown:
         break;
     }
-}
-
-void CSkypeVVDlg::TellAttachment(const std::string& messageKey)
-{
-    if (m_bTellingAttachment)
-        return; // the message that is open says it already
-    m_bTellingAttachment = true;
-    m_session.ShowMessage(GetSafeHwnd(), messageKey);
-    m_bTellingAttachment = false;
-    if (std::exchange(m_bAttachWaiting, false) && !m_session.m_bClosing)
-        RequestAttach();
 }
 
 void CSkypeVVDlg::OnConnectionStatus(ConnectionStatus status)

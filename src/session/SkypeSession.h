@@ -13,6 +13,8 @@
 #include "controls/MyPropertyPage.h"
 
 #include <array>
+#include <deque>
+#include <functional>
 
 class CVivimorphPlayer;
 
@@ -27,6 +29,11 @@ public:
     int ShowMessage(HWND owner, const std::string& key, UINT flags = MB_OK) const;
     /// The same with Yes and No. True for Yes.
     bool Confirm(HWND owner, const std::string& key, UINT icon = 0) const;
+    /// Every message about the attachment goes through here, so that one is open at a time. One that is open or
+    /// waiting already is not shown again; another waits until the open one has been answered.
+    void TellAttachment(HWND owner, const std::string& key);
+    /// Runs at once, or once the messages about the attachment have all been answered; the last work given waits.
+    void AfterAttachmentMessages(std::function<void()> work);
     /// What the Preview button of every page does.
     void TogglePreview();
 
@@ -99,4 +106,8 @@ public:
     std::atomic<int> m_iMediaChannel = kNoChannel;
     CSkypeAudioBridge m_bridge;
     CLipSyncDriver m_lipSync{this}; ///< feeds the bridge, so it ends first
+
+private:
+    std::deque<std::pair<HWND, std::string>> m_attachmentMessages; ///< the first one is open
+    std::function<void()> m_afterAttachmentMessages;
 };

@@ -1,6 +1,7 @@
 #include "components/skype/Attachment.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -26,13 +27,13 @@ constexpr Transition kTransitions[] = {
 
     // The owner's handshake. A failure is told once; from then on the probe tries again.
     {Attaching, Accepted, Attached, Tell},
-    {Attaching, Rejected, Refused, Tell},
-    {Attaching, Failed, Resting, Tell},
+    {Attaching, Rejected, Refused, TellOnce},
+    {Attaching, Failed, Resting, TellOnce},
 
     // The probe says nothing until a handshake would succeed, or the user says no.
     {Resting, ProbeDue, Probing, Quiet},
     {Probing, Accepted, Available, Tell},
-    {Probing, Rejected, Refused, Tell},
+    {Probing, Rejected, Refused, TellOnce},
     {Probing, Failed, Resting, Quiet},
 
     // Clients that come and go. A client that was not attached has nothing to sign off.
@@ -56,6 +57,15 @@ std::optional<LinkStep> NextLinkStep(LinkState state, LinkEvent event)
     if (found == std::end(kTransitions))
         return std::nullopt;
     return LinkStep{found->next, found->news};
+}
+
+LinkNews NewsOf(const LinkStep& step, std::optional<LinkState>& told)
+{
+    if (step.next == Attached || step.next == NoClient)
+        told.reset();
+    if (step.news != TellOnce)
+        return step.news;
+    return std::exchange(told, step.next) == step.next ? Quiet : Tell;
 }
 
 AttachStatus AttachStatusOf(LinkState state)

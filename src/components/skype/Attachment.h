@@ -3,7 +3,8 @@
 //
 // A handshake is NAME, then PROTOCOL once NAME is accepted. The owner's handshake is told as it ends; the probe's
 // stays quiet until it gets through, so that a client which keeps failing one step is told of once and then tried
-// again at the probe's pace.
+// again at the probe's pace. A client that gets through the probe and then fails the owner's handshake in the same
+// way is not told of again either, until the link attaches or another client comes.
 #pragma once
 
 #include "components/skype/SkypeProtocol.h"
@@ -35,8 +36,9 @@ enum class LinkEvent {
 /// What the owner hears of a step.
 enum class LinkNews {
     Quiet,
-    Tell,    ///< the attachment status of the new state
-    SignOff, ///< the connection as logged out, then the attachment status
+    Tell,     ///< the attachment status of the new state
+    TellOnce, ///< as Tell, of a failure that this client has not had told already
+    SignOff,  ///< the connection as logged out, then the attachment status
 };
 
 struct LinkStep {
@@ -47,6 +49,10 @@ struct LinkStep {
 /// Nothing for an event that the state does not expect: it changes nothing. Every state but `Attaching`, whose
 /// outcome is on its way, answers `Asked` with news.
 std::optional<LinkStep> NextLinkStep(LinkState state, LinkEvent event);
+
+/// What the owner hears of a step. `told` is the failure of the present client that the owner has heard of; it is
+/// forgotten once the link attaches or the client leaves.
+LinkNews NewsOf(const LinkStep& step, std::optional<LinkState>& told);
 
 /// What `CSkype::GetAttachState` says in each state.
 AttachStatus AttachStatusOf(LinkState state);

@@ -171,9 +171,10 @@ void CSkypeLink::Raise(LinkEvent event)
 
     const AttachStatus status = AttachStatusOf(step->next);
     m_owner.m_attachState = status; // before anyone hears of it
-    if (step->news == LinkNews::SignOff)
+    const LinkNews news = NewsOf(*step, m_toldFailure);
+    if (news == LinkNews::SignOff)
         m_owner.QueueEvent([](CSkypeEvents& events) { events.OnConnectionStatus(ConnectionStatus::LoggedOut); });
-    if (step->news != LinkNews::Quiet)
+    if (news != LinkNews::Quiet)
         m_owner.QueueEvent([=](CSkypeEvents& events) { events.OnAttachmentStatus(status); });
     if (left == LinkState::Attached && step->next != LinkState::Attached) {
         while (!m_pending.empty())

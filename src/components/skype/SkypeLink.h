@@ -50,6 +50,7 @@ private:
     QDBusServiceWatcher m_watcher;
     QString m_strClient;              ///< The unique name of the API's owner; empty while there is none.
     std::optional<LinkState> m_state; ///< None until the owner first asks: until then the link only watches the name.
+    std::optional<LinkState> m_toldFailure; ///< of the present client, which the owner has heard of
     int m_iProtocol = 0;
     int m_iTimeoutMs = 0;
     std::vector<Done> m_attachWaits; ///< of the owner's requests that await their outcome

@@ -50,7 +50,7 @@ private:
     void OnCaptureMessage(UINT message, WPARAM wParam);
     void OnTargetSet();
     void OnCaptureFrame();
-    void AbortCapture(const std::string& messageKey);
+    void AbortCapture();
     void OnStop();
     void EndCapture();
     void SetRepeatable(bool repeatable);

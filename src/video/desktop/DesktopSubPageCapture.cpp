@@ -105,10 +105,16 @@ void CDesktopSubPage::OnTargetSet()
 
 void CDesktopSubPage::OnCaptureFrame()
 {
-    if (ScreenColorDepth() < kLeastColorDepth)
-        return AbortCapture("ID_MAIN_COLORDEPTH_MSG");
-    if (!m_pOwner->IsAttached())
-        return AbortCapture("ID_SKYPE_NOTAVAILABLE_MSG");
+    if (ScreenColorDepth() < kLeastColorDepth) {
+        AbortCapture();
+        m_pOwner->ShowMessage(GetSafeHwnd(), "ID_MAIN_COLORDEPTH_MSG");
+        return;
+    }
+    if (!m_pOwner->IsAttached()) {
+        AbortCapture();
+        m_pOwner->TellAttachment(GetSafeHwnd(), "ID_SKYPE_NOTAVAILABLE_MSG");
+        return;
+    }
     m_bLogoState = false;
 
     const CaptureFrame& frame = m_pSelector->GetFrame();
@@ -126,13 +132,12 @@ void CDesktopSubPage::OnCaptureFrame()
     m_staticPreview.ShowFrame(*canvas, true);
 }
 
-/// Stops at once, so that frames which arrive beneath the message box do not open another. The main window comes back
-/// first, or it would cover the box.
-void CDesktopSubPage::AbortCapture(const std::string& messageKey)
+/// Stops at once, before the message that says why, so that frames which arrive beneath it do not open another. The
+/// main window comes back first, or it would cover the message.
+void CDesktopSubPage::AbortCapture()
 {
     OnStop();
     ::SendMessage(m_pOwner->m_hMainWnd, WM_SYSCOMMAND, SC_RESTORE);
-    m_pOwner->ShowMessage(GetSafeHwnd(), messageKey);
 }
 
 void CDesktopSubPage::OnStop()

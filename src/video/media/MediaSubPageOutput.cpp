@@ -82,7 +82,7 @@ OutputMode CMediaSubPage::OutputFormat() const
 void CMediaSubPage::RestartCallVideoOrComplain()
 {
     if (m_pOwner->m_bVideoOutputOn && !m_pOwner->IsAttached())
-        m_pOwner->ShowMessage(GetSafeHwnd(), "ID_SKYPE_NOTAVAILABLE_MSG");
+        m_pOwner->TellAttachment(GetSafeHwnd(), "ID_SKYPE_NOTAVAILABLE_MSG");
     else
         RestartCallVideo();
 }

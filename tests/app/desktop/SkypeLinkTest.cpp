@@ -5,6 +5,7 @@
 #include "platform/base/Text.h"
 #include "platform/ui/MessageBox.h"
 #include "support/ProgramTest.h"
+#include "video/sharing/SharingSubPage.h"
 
 #include <csignal>
 
@@ -80,6 +81,24 @@ TEST_F(SkypeLinkTest, AClientThatRefusesTheProtocolIsToldOfOnceAndTheNextOneIsAt
     EXPECT_EQ(m_ui.AnswerMessage(IDOK), Text("ID_SKYPE_NOTAVAILABLE_MSG"));
     AwaitAttachment();
     EXPECT_EQ(OpenMessages(), 0);
+}
+
+TEST_F(SkypeLinkTest, AClientThatGetsThroughTheProbeButNotTheHandshakeIsToldOfOnce)
+{
+    const std::string failure = "ERROR 9 Invalid protocol";
+    std::optional<CScriptedClient> client(
+        std::in_place,
+        Command{Format("PROTOCOL=%s|PROTOCOL 5|%s|PROTOCOL 5|%s", failure.c_str(), failure.c_str(), failure.c_str())});
+    Start();
+    EXPECT_EQ(m_ui.AnswerMessage(IDOK), Text("ID_SKYPE_NOTAVAILABLE_MSG"));
+    // The attachment's, the probe's, the attachment's, the probe's, the attachment's and the probe's.
+    ASSERT_TRUE(m_log->WaitFor("PROTOCOL 5", 6));
+    EXPECT_EQ(OpenMessages(), 0);
+
+    // Another client is told of afresh.
+    client.reset();
+    client.emplace(Command{"PROTOCOL=PROTOCOL 5|" + failure});
+    EXPECT_EQ(m_ui.AnswerMessage(IDOK), Text("ID_SKYPE_NOTAVAILABLE_MSG"));
 }
 
 TEST_F(SkypeLinkTest, NobodySignedInHasNoFoldersUntilAHandleComesAndWhatIsChosenMeanwhileIsKept)
@@ -214,5 +233,55 @@ TEST_F(SkypeLinkTest, OurOwnCameraIsNeverTakenForTheUsers)
     EXPECT_EQ(Quit(), 0);
     EXPECT_EQ(AskClient("GET VIDEO_IN"), "VIDEO_IN");
 }
+
+/// A page tells of the missing attachment, and the link has news while its message is open.
+struct PageMessage {
+    const char* name;
+    const char* keys; ///< that start a capture of the desktop, whose page tells; none for the media page
+    const char* rule; ///< the client's, once the page's message is open
+    std::vector<std::string> messages; ///< the page's, then those told after it
+    bool attached;                     ///< once they are answered
+};
+
+class AMessageOfAPage : public SkypeLinkTest, public testing::WithParamInterface<PageMessage> {};
+
+TEST_P(AMessageOfAPage, IsTheOnlyOneOpenAndWhatComesMeanwhileIsToldAfterIt)
+{
+    CScriptedClient client({"NAME=CONNSTATUS OFFLINE"});
+    Start();
+    EXPECT_EQ(m_ui.AnswerMessage(IDOK), Text("ID_SKYPE_NOTAVAILABLE_MSG"));
+    if (GetParam().keys) {
+        PressKeys(GetParam().keys);
+    } else {
+        m_ui.ShowTab(kMainWindow, 2);
+        m_ui.Click({kMediaPage, IDC_RESOLUTION});
+        m_ui.Click(Text("ID_DESKTOPSHARING_RESOLUTION") + ": 640x480");
+    }
+    m_ui.Await(UiQuery::OfKind("QMessageBox"));
+
+    // The probe asks every second, and hears the news at the latest in the second round.
+    const int probes = m_log->Count("NAME VV4Skype");
+    client.SetRule(GetParam().rule);
+    ASSERT_TRUE(m_log->WaitFor("NAME VV4Skype", probes + 1));
+    EXPECT_FALSE(
+        WaitUntil([&] { return OpenMessages() > 1 || m_log->Count("GET SKYPEVERSION") > 0; }, std::chrono::seconds(3)));
+    for (const std::string& message : GetParam().messages)
+        EXPECT_EQ(m_ui.AnswerMessage(IDOK), Text(message));
+    if (GetParam().attached)
+        AwaitAttachment();
+    EXPECT_FALSE(WaitUntil([&] { return OpenMessages() > 0; }, std::chrono::seconds(3)));
+}
+
+const PageMessage kPageMessages[] = {
+    {"AnAvailableClient", nullptr, "NAME", {"ID_SKYPE_NOTAVAILABLE_MSG"}, true},
+    {"ARefusal", nullptr, "NAME=ERROR 68", {"ID_SKYPE_NOTAVAILABLE_MSG", "ID_SKYPE_ATTACHREFUSED_MSG"}, false},
+    {"ARefusalDuringACapture",
+     "super+c",
+     "NAME=ERROR 68",
+     {"ID_SKYPE_NOTAVAILABLE_MSG", "ID_SKYPE_ATTACHREFUSED_MSG"},
+     false},
+};
+INSTANTIATE_TEST_SUITE_P(News, AMessageOfAPage, testing::ValuesIn(kPageMessages),
+                         [](const auto& message) { return message.param.name; });
 
 } // namespace

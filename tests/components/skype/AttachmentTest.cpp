@@ -16,14 +16,16 @@ constexpr LinkEvent kEvents[] = {Asked, ClientCame, ClientLeft, SignedOut, Probe
 std::string Walk(LinkState state, const std::vector<LinkEvent>& events)
 {
     std::string heard;
+    std::optional<LinkState> told;
     for (const LinkEvent event : events) {
         const std::optional<LinkStep> step = NextLinkStep(state, event);
         if (!step)
             continue;
         state = step->next;
-        if (step->news == LinkNews::SignOff)
+        const LinkNews news = NewsOf(*step, told);
+        if (news == LinkNews::SignOff)
             heard += "connection lost, ";
-        if (step->news != LinkNews::Quiet)
+        if (news != LinkNews::Quiet)
             heard += Format("%d, ", int(AttachStatusOf(state)));
     }
     return heard + Format("state %d", int(state));
@@ -53,6 +55,16 @@ TEST(Attachment, AClientThatKeepsFailingIsToldOfOnceAndTriedAtTheProbesPace)
         {Probing, {Rejected, Asked, Accepted}, "2, 1, 0, state 5"},
         // A late outcome is no news.
         {Attached, {Failed, Rejected, Accepted, ProbeDue, ClientCame}, "state 5"},
+        // It gets through the probe and fails the owner's handshake, again and again.
+        {Resting,
+         {Asked, Failed, ProbeDue, Accepted, Asked, Failed, ProbeDue, Accepted, Asked, Failed},
+         "1, 3, 4, 1, 4, 1, state 1"},
+        {Probing, {Rejected, Asked, Rejected, Asked, Failed, ProbeDue, Rejected}, "2, 1, 1, 3, 2, state 6"},
+        // Until it attaches once, or another client comes.
+        {Resting,
+         {Asked, Failed, ProbeDue, Accepted, Asked, Accepted, SignedOut, ProbeDue, Accepted, Asked, Failed},
+         "1, 3, 4, 1, 0, connection lost, 3, 4, 1, 3, state 1"},
+        {Resting, {Asked, Failed, ClientLeft, ClientCame, Accepted, Asked, Failed}, "1, 3, 4, 1, 3, state 1"},
     };
     for (const Case& test : cases)
         EXPECT_EQ(Walk(test.start, test.events), test.heard) << int(test.start);

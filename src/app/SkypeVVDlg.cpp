@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr UINT IDT_MAIN = 1;
 constexpr int kTimerPeriodMs = 1000;
 
 } // namespace

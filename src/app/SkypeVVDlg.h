@@ -34,6 +34,8 @@ public:
     static int DoNothing() { return 0; }
 
 private:
+    static constexpr UINT IDT_MAIN = 1;   ///< the keep-alive, once a second
+    static constexpr UINT IDT_ATTACH = 2; ///< the wait before an attachment
     friend class CSkypeEventSink;
 
     // Start and end: SkypeVVDlg.cpp
@@ -56,7 +58,9 @@ private:
     void ForEachPage(void (CMyPropertyPage::*hook)());
 
     // The link to Skype: SkypeVVDlgLink.cpp
+    /// Asks to attach in a moment, while the window goes on; a request that is waiting already starts its wait anew.
     void RequestAttach();
+    void AttachAfterDelay();
     void OnAttachmentStatus(AttachStatus status);
     void OnConnectionStatus(ConnectionStatus status);
     /// An attachment that found nobody signed in, or did not learn who is, has no user's folders. A client that is
@@ -100,7 +104,7 @@ private:
     void OnCommand(int id, int code) override;
     void OnSysCommand(UINT command, LPARAM lParam) override;
     void OnShowWindow(bool shown) override;
-    void OnTimer(UINT) override { KeepAliveTimer(); }
+    void OnTimer(UINT id) override { id == IDT_ATTACH ? AttachAfterDelay() : KeepAliveTimer(); }
     void OnDestroy() override { RestoreSkypeDevices(); }
     // Enter and Escape must not end the program.
     void OnOK() override {}

@@ -39,7 +39,14 @@ std::string NameToShow(const CSkypeUserDriver& user)
 
 void CSkypeVVDlg::RequestAttach()
 {
-    Sleep(kAttachDelayMs); // a client that has just started needs a moment
+    SetTimer(IDT_ATTACH, kAttachDelayMs); // a client that has just started needs a moment
+}
+
+void CSkypeVVDlg::AttachAfterDelay()
+{
+    KillTimer(IDT_ATTACH);
+    if (m_session.m_bClosing)
+        return;
     m_session.SetCommandTimeout(kCommandTimeoutMs);
     m_session.RequestAttach(kProtocol, false);
 }

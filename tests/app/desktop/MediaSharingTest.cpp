@@ -480,10 +480,12 @@ TEST_F(MediaSharingTest, HighQualityScalingChosenInTheSettingsSmoothsTheNextPict
     const std::string fine = m_folder.Write("fine.bmp", "");
     RunCommand({"convert", "-size", "1600x1200", "pattern:gray50", fine});
     List({fine});
+    // A reader keeps the size that it found, so it comes once the picture has given the camera its own.
     const auto shows = [](bool grey) {
-        return CCameraReader().WaitForFrame([=](const CameraFrame& frame) {
-            return frame.size == CSize{800, 600} && frame.At(400, 300).IsNear(kGrey, 40) == grey;
-        });
+        return WaitUntil([] { return OfferedFormat().starts_with("800x600 "); }) &&
+               CCameraReader().WaitForFrame([=](const CameraFrame& frame) {
+                   return frame.size == CSize{800, 600} && frame.At(400, 300).IsNear(kGrey, 40) == grey;
+               });
     };
     m_ui.Click(UiQuery("fine.bmp"), Mouse::Left, 2);
     EXPECT_TRUE(shows(false));

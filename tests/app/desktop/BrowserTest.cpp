@@ -1,6 +1,5 @@
 // A web call in a browser: the page opens the camera and the microphone that the stand-in offers, and measures them.
 #include "platform/base/Text.h"
-#include "support/Cameras.h"
 #include "support/HttpServer.h"
 #include "support/ProgramTest.h"
 #include "support/Sound.h"
@@ -14,19 +13,39 @@
 namespace {
 
 /// Opens "ZQVirCam" and "ZQVirAudio" as a call page would, and reports once a second what it gets of them: the frame
-/// rate and size, and the sound's level (RMS, full scale 1) and pitch. A failure is reported as "error".
+/// rate and size, and the sound's level (RMS, full scale 1) and pitch. A failure is reported as "error", and a device
+/// that the browser has not found yet is waited for.
 constexpr const char* kPage = R"(<!doctype html>
 <video autoplay muted></video>
 <script>
 const media = navigator.mediaDevices;
 const report = fields => fetch("/report?" + new URLSearchParams(fields));
 
+// The browser may find a device some time after the page asks for it, and then tells of the change.
 async function open() {
+    for (;;) {
+        try {
+            return await openOnce();
+        } catch (error) {
+            if (error.name != "NotFoundError")
+                throw error;
+            report({waiting: error.name + ": " + error.message});
+            await new Promise(resolve => { media.ondevicechange = resolve; setTimeout(resolve, 1000); });
+        }
+    }
+}
+
+async function openOnce() {
     // Devices have their names only once the page may use them.
     for (const track of (await media.getUserMedia({video: true, audio: true})).getTracks())
         track.stop();
     const devices = await media.enumerateDevices();
-    const find = (kind, name) => devices.find(device => device.kind == kind && device.label.includes(name)).deviceId;
+    const find = (kind, name) => {
+        const device = devices.find(device => device.kind == kind && device.label.includes(name));
+        if (!device)
+            throw new DOMException(name + " is not among the devices", "NotFoundError");
+        return device.deviceId;
+    };
     return media.getUserMedia({
         video: {deviceId: {exact: find("videoinput", "ZQVirCam")}},
         audio: {deviceId: {exact: find("audioinput", "ZQVirAudio")}, echoCancellation: false,
@@ -99,12 +118,6 @@ protected:
 
     void OpenPage()
     {
-        // The page looks for the devices once, as it opens.
-        ASSERT_TRUE(WaitUntil([] {
-            return CameraExists("ZQVirCam") &&
-                   RunCommand({"pactl", "list", "short", "sources"}).value_or("").find("ZQVirAudio") !=
-                       std::string::npos;
-        })) << "ZQVirCam and ZQVirAudio";
         // The fake prompt answers Chromium's own question for the page, and sound may play without a click.
         Command browser = {"chromium",
                            "--enable-features=WebRtcPipeWireCamera",

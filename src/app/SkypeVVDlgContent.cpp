@@ -43,6 +43,8 @@ void CSkypeVVDlg::InitUserFolders(const std::string& userHandle)
             m_session.m_contentIndex.ScanContentFolder(folder, filter, true);
 
     ForEachPage(&CMyPropertyPage::ReloadSettings);
+    if (m_session.m_bPreviewShown && m_session.m_pPreviewDlg)
+        m_session.m_pPreviewDlg->ShowWindow(SW_SHOW); // where this user left it
     UpdateCallButton(m_session.GetConnectionState());
 }
 

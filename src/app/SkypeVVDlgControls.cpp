@@ -104,9 +104,14 @@ void CSkypeVVDlg::OnSettingsButton()
         return;
     }
 
-    dialog.GetSettingData().Store(m_session);
-    if (!m_bFoldersReady)
-        m_pendingSettings = dialog.GetSettingData();
+    CSettingData settings = dialog.GetSettingData();
+    settings.Store(m_session);
+    if (!m_bFoldersReady) {
+        // This dialog showed what an earlier one stored in the session, so the values are all here.
+        if (m_pendingSettings)
+            settings.changed |= m_pendingSettings->changed;
+        m_pendingSettings = settings;
+    }
     if (m_session.m_iVideoSource == kSourceWebCamera) {
         // So that it opens the camera that is now chosen.
         PostToPage(kSourceWebCamera, WM_WEBCAM_OFF);

@@ -9,6 +9,8 @@ class CIniProfile {
 public:
     /// Chooses the file and its section "Preference". Whether writing is enabled stays as it is.
     void Open(const std::string& path);
+    /// Empty while no file is open.
+    const std::string& GetPath() const { return m_strPath; }
     void SetSection(const std::string& section) { m_strSection = section; }
     /// Until then writes do nothing and give false.
     void EnableWrite(bool enable) { m_bWriteEnabled = enable; }

@@ -2,6 +2,38 @@
 
 #include "session/SkypeSession.h"
 
+namespace {
+
+/// Calls `visit` with the number, the key, the field and the session's member of each value, in the order of storing.
+template <class Visit>
+void ForEachSetting(Visit&& visit)
+{
+    size_t number = 0;
+    const auto next = [&](const auto& key, auto field, auto member) { visit(number++, key, field, member); };
+    next(kPrefAskToCamera, &CSettingData::askToCamera, &CSkypeSession::m_bAskToCamera);
+    next(kPrefVideoDevice, &CSettingData::videoDevice, &CSkypeSession::m_strVideoDevice);
+    next(kPrefCallInAvatarMode, &CSettingData::callInAvatarMode, &CSkypeSession::m_bCallInAvatarMode);
+    next(kPrefMouseTracking, &CSettingData::mouseTracking, &CSkypeSession::m_bMouseTracking);
+    next(kPrefLaunchAction, &CSettingData::launchAction, &CSkypeSession::m_iLaunchAction);
+    next(kPrefIdleMode, &CSettingData::idleMode, &CSkypeSession::m_bIdleMode);
+    next(kPrefReflashTime, &CSettingData::refreshTime, &CSkypeSession::m_iRefreshTime);
+    next(kPrefHighQualityImage, &CSettingData::highQualityImage, &CSkypeSession::m_bHighQualityImage);
+    next(kPrefAvatarFrameRate, &CSettingData::avatarFramePeriod, &CSkypeSession::m_iAvatarFramePeriod);
+    next(kPrefLanguageID, &CSettingData::language, &CSkypeSession::m_iLanguageID);
+}
+
+void Write(CIniProfile& profile, const CIntKey& key, int value)
+{
+    profile.WriteProfileInt(key, value);
+}
+
+void Write(CIniProfile& profile, const CTextKey& key, const std::string& value)
+{
+    profile.WriteProfileString(key, value);
+}
+
+} // namespace
+
 void CSettingData::Load(const CSkypeSession& session)
 {
     const CIniProfile& profile = session.m_profile;
@@ -17,17 +49,18 @@ void CSettingData::Load(const CSkypeSession& session)
     avatarFramePeriod = profile.GetProfileInt(kPrefAvatarFrameRate, session.m_iAvatarFramePeriod);
 }
 
+void CSettingData::NoteChanges(const CSettingData& shown)
+{
+    ForEachSetting([&](size_t number, const auto&, auto field, auto) {
+        if (this->*field != shown.*field)
+            changed.set(number);
+    });
+}
+
 void CSettingData::Store(CSkypeSession& session) const
 {
-    CIniProfile& profile = session.m_profile;
-    profile.WriteProfileInt(kPrefAskToCamera, session.m_bAskToCamera = askToCamera);
-    profile.WriteProfileString(kPrefVideoDevice, session.m_strVideoDevice = videoDevice);
-    profile.WriteProfileInt(kPrefCallInAvatarMode, session.m_bCallInAvatarMode = callInAvatarMode);
-    profile.WriteProfileInt(kPrefMouseTracking, session.m_bMouseTracking = mouseTracking);
-    profile.WriteProfileInt(kPrefLaunchAction, session.m_iLaunchAction = launchAction);
-    profile.WriteProfileInt(kPrefIdleMode, session.m_bIdleMode = idleMode);
-    profile.WriteProfileInt(kPrefReflashTime, session.m_iRefreshTime = refreshTime);
-    profile.WriteProfileInt(kPrefHighQualityImage, session.m_bHighQualityImage = highQualityImage);
-    profile.WriteProfileInt(kPrefAvatarFrameRate, session.m_iAvatarFramePeriod = avatarFramePeriod);
-    profile.WriteProfileInt(kPrefLanguageID, session.m_iLanguageID = language);
+    ForEachSetting([&](size_t number, const auto& key, auto field, auto member) {
+        if (changed[number])
+            Write(session.m_profile, key, session.*member = this->*field);
+    });
 }

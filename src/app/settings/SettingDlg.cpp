@@ -21,6 +21,7 @@ bool CSettingDlg::OnInitDialog()
 {
     SetIcon(CResourceLoader::LoadIcon(IDI_PROGRAM_SMALL), false);
     m_data.Load(m_session);
+    m_shown = m_data;
 
     m_sheet.AddPage(&m_generalPage);
     m_sheet.AddPage(&m_cameraPage);
@@ -49,6 +50,7 @@ void CSettingDlg::OnCommand(int id, int)
 void CSettingDlg::OnOK()
 {
     m_session.m_iSettingsPage = m_sheet.GetActiveIndex();
+    m_data.NoteChanges(m_shown);
     EndDialog(IDOK);
 }
 

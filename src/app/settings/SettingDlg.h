@@ -3,7 +3,7 @@
 #include "app/settings/SettingPages.h"
 #include "controls/MyPropertySheet.h"
 
-/// The modal settings dialog. It stores nothing: after IDOK its caller takes GetSettingData.
+/// The modal settings dialog. It stores nothing: after IDOK its caller takes GetSettingData, with the changes marked.
 class CSettingDlg : public CDialog, public CLanguageTable {
 public:
     CSettingDlg(CWnd* parent, CSkypeSession& session);
@@ -18,6 +18,7 @@ private:
 
     CSkypeSession& m_session;
     CSettingData m_data;
+    CSettingData m_shown; ///< as the pages showed it at first
     CSetGeneralPage m_generalPage{m_data, m_session};
     CSetCameraPage m_cameraPage{m_data, m_session};
     CSetAvatarPage m_avatarPage{m_data, m_session};

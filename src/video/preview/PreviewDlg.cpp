@@ -4,8 +4,6 @@
 #include "components/vircam/ZQVirDev.h"
 #include "session/SkypeSession.h"
 
-#include <utility>
-
 namespace {
 
 constexpr int IDD_PREVIEW = 184;
@@ -49,7 +47,7 @@ void CPreviewDlg::UpdateLanguage()
 void CPreviewDlg::ShowWindow(ShowCommand command)
 {
     // Not sooner: when the window is made, nobody is signed in and there are no settings to read.
-    if (command != SW_HIDE && GetSafeHwnd() && !std::exchange(m_bPlaced, true))
+    if (command != SW_HIDE && GetSafeHwnd() && m_strPlacedFor != m_pSession->m_profile.GetPath())
         RestorePosition();
     CDialog::ShowWindow(command);
 
@@ -75,6 +73,7 @@ void CPreviewDlg::Dismiss()
 void CPreviewDlg::RestorePosition()
 {
     const CIniProfile& profile = m_pSession->m_profile;
+    m_strPlacedFor = profile.GetPath();
     const CPoint stored = {profile.GetProfileInt(kPrefPreviewWndX, 0), profile.GetProfileInt(kPrefPreviewWndY, 0)};
     if (stored.x == 0 || stored.y == 0)
         CenterWindow();
@@ -84,7 +83,7 @@ void CPreviewDlg::RestorePosition()
 
 void CPreviewDlg::SavePosition()
 {
-    if (!m_bPlaced)
+    if (m_strPlacedFor != m_pSession->m_profile.GetPath())
         return;
     const CRect rect = GetWindowRect();
     m_pSession->m_profile.WriteProfileInt(kPrefPreviewWndX, rect.left);

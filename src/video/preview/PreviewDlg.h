@@ -5,6 +5,9 @@
 #include "platform/ui/Dialog.h"
 #include "video/graph/CaptureGraph.h"
 
+#include <optional>
+#include <string>
+
 class CSkypeSession;
 
 class CPreviewDlg : public CDialog, public CLanguageTable {
@@ -13,6 +16,8 @@ public:
     CPreviewDlg(CWnd* parent, CSkypeSession* session);
     ~CPreviewDlg() override;
 
+    /// Showing places the window where the open settings file says, unless it has that file's place already: the
+    /// place of one user is never stored in another's file, nor one found before anyone signed in.
     void ShowWindow(ShowCommand command) override;
     void UpdateLanguage() override;
 
@@ -29,5 +34,5 @@ private:
 
     CSkypeSession* const m_pSession;
     CCaptureGraph m_graph;
-    bool m_bPlaced = false;
+    std::optional<std::string> m_strPlacedFor; ///< the settings file whose place the window has; "" for none
 };

@@ -1,0 +1,117 @@
+// A user's settings file around a sign-in: what the program writes into it is what that user chose there.
+#include "app/ResourceIds.h"
+#include "avatar/ResourceIds.h"
+#include "platform/base/Files.h"
+#include "platform/ui/MessageBox.h"
+#include "support/ProgramTest.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+constexpr int kNeverCall = 1052;
+constexpr int kPreviewWindow = 184;
+const UiQuery kPreviewPicture(kPreviewWindow, 1094);
+
+class UserSettingsTest : public CProgramTest {
+protected:
+    /// With a client that answers that nobody is signed in.
+    void StartForNobody()
+    {
+        m_client.emplace(std::vector<std::string>{"GET CURRENTUSERHANDLE=CURRENTUSERHANDLE"});
+        StartAttached();
+    }
+
+    void SignIn(const std::string& handle) { m_client->SetRule("GET CURRENTUSERHANDLE=CURRENTUSERHANDLE " + handle); }
+
+    /// Until the program is setting up the user's folders, which it finishes, settings and all, before it takes the
+    /// next input.
+    void AwaitFolders(const std::string& handle)
+    {
+        ASSERT_TRUE(WaitUntil([&] { return FileExists(UserFolder(handle) + "FavorVVM/set.txt"); }));
+    }
+
+    static std::string Stored(const std::string& handle)
+    {
+        return ReadFileText(UserFolder(handle) + "pref.ini").value_or("");
+    }
+
+    /// A preview whose picture has its top left corner near `corner`, as the window manager's frame leaves it.
+    static UiQuery PreviewNear(CPoint corner)
+    {
+        return kPreviewPicture.Where([=](const UiElement& area) {
+            return CRect::At(corner, {60, 60}).Contains(area.rect.TopLeft());
+        });
+    }
+
+    std::optional<CScriptedClient> m_client;
+};
+
+TEST_F(UserSettingsTest, TheDialogConfirmedAroundASignInStoresWhatTheUserChangedThereAndNothingElse)
+{
+    const std::vector<std::string> stored = {"GettingStart=1",     "AvatarFrameRate=30", "ReflashTime=20",
+                                             "MouseTracking=0",    "LanguageID=8",       "VideoDevice=Second",
+                                             "LaunchAction=0",     "IdleMode=0",         "HighQuilityImage=1",
+                                             "CallInAvatarMode=0", "AskToCamera=0"};
+    const struct {
+        const char* name;
+        bool neverCall; ///< chosen in the dialog, which leaves all else as it shows it
+        bool whileOpen; ///< the user signs in while the dialog is open
+    } cases[] = {
+        {"unchanged, then a sign-in", false, false},
+        {"unchanged, around a sign-in", false, true},
+        {"never call, then a sign-in", true, false},
+        {"never call, around a sign-in", true, true},
+    };
+    for (const auto& [name, neverCall, whileOpen] : cases) {
+        RemoveTree(UserFolder("alice"));
+        WriteSettings(stored, "alice");
+        StartForNobody();
+        m_ui.Click({kMainWindow, IDC_SETTINGS});
+        if (neverCall)
+            m_ui.Click({kSettings, kNeverCall});
+        if (whileOpen) {
+            SignIn("alice");
+            AwaitFolders("alice");
+        }
+        m_ui.Click({kSettings, kSettingsOk});
+        m_ui.AwaitGone(kSettings);
+        SignIn("alice");
+        AwaitFolders("alice");
+        ASSERT_EQ(Quit(), 0);
+
+        const std::string file = Stored("alice");
+        for (const std::string& line : stored) {
+            const bool chosen = neverCall && line.starts_with("LaunchAction=");
+            EXPECT_THAT(file, HasSubstr("\n" + (chosen ? "LaunchAction=2" : line) + "\n")) << name;
+        }
+    }
+}
+
+TEST_F(UserSettingsTest, APreviewTakesEachUsersPlaceAtTheSignInAndKeepsItToTheEnd)
+{
+    WriteSettings({"PreviewWndX=333", "PreviewWndY=222"}, "alice");
+    WriteSettings({"PreviewWndX=444", "PreviewWndY=111"}, "bob");
+    StartForNobody();
+    m_ui.Click({IDD_AVATAR_PAGE, IDC_AVATAR_PREVIEW});
+    m_ui.Await(kPreviewPicture); // centred, since nobody's place is known
+
+    SignIn("alice");
+    AwaitFolders("alice");
+    m_ui.Await(PreviewNear({333, 222}));
+
+    // Signed out, and another user signs in.
+    m_client->SetRule("NAME=CONNSTATUS OFFLINE");
+    m_client->Notify("CONNSTATUS LOGGEDOUT");
+    EXPECT_EQ(m_ui.AnswerMessage(IDOK), Text("ID_SKYPE_NOTAVAILABLE_MSG"));
+    SignIn("bob");
+    m_client->SetRule("NAME");
+    AwaitFolders("bob");
+    m_ui.Await(PreviewNear({444, 111}));
+    ASSERT_EQ(Quit(), 0);
+
+    EXPECT_THAT(Stored("alice"), HasSubstr("\nPreviewWndX=333\nPreviewWndY=222\n"));
+    EXPECT_THAT(Stored("bob"), HasSubstr("\nPreviewWndX=444\nPreviewWndY=111\n"));
+}
+
+} // namespace

@@ -93,11 +93,17 @@ void CSkypeVVDlg::OnConnectionStatus(ConnectionStatus status)
 
 void CSkypeVVDlg::AwaitUserFolders()
 {
-    if (!m_session.m_bAttached || m_bFoldersReady)
+    if (!m_session.m_bAttached || m_bFoldersReady || std::exchange(m_bAskingForHandle, true))
         return;
-    InitUserFolders(m_session.GetUserIdentity());
-    if (m_bFoldersReady)
-        WelcomeUser();
+    // A client may answer late or never, and the window goes on meanwhile.
+    m_session.AskUserIdentity([this](const std::string& handle) {
+        m_bAskingForHandle = false;
+        if (!m_session.m_bAttached || m_bFoldersReady)
+            return;
+        InitUserFolders(handle);
+        if (m_bFoldersReady)
+            WelcomeUser();
+    });
 }
 
 void CSkypeVVDlg::UpdateCallButton(ConnectionStatus status)

@@ -25,6 +25,7 @@ private:
 ///
 ///     "GET SKYPEVERSION=SKYPEVERSION 2.5"   answer with this
 ///     "PING=!PONG"                          answer through a notification
+///     "PING=~PONG"                          the same, but only at the next `Answer`
 ///     "PING="                               never answer
 ///     "PROTOCOL=ERROR 9|PROTOCOL 5"         these answers in turn, the last one from then on
 ///     "PING"                                forget the rule
@@ -34,4 +35,6 @@ public:
 
     void SetRule(const std::string& rule) { AskClient("RULE " + rule); }
     void Notify(const std::string& text) { AskClient("NOTIFY " + text); }
+    /// Gives the answers that were held back.
+    void Answer() { AskClient("ANSWER"); }
 };

@@ -231,3 +231,15 @@ std::string CSkype::Get(const std::string& property)
         m_cache[property] = *value;
     return std::string(value.value_or(""));
 }
+
+void CSkype::GetLater(const std::string& property, std::function<void(const std::string&)> done)
+{
+    const auto answer = [this, property, done = std::move(done)](std::string_view reply) {
+        QueueEvent([=, value = std::string(ValueAfter(reply, property).value_or(""))](CSkypeEvents&) { done(value); });
+    };
+    if (!m_pThread || !IsAttached())
+        return answer("");
+    m_pThread->Run([link = m_pThread->link.get(),
+                    command = MakeCommand(NextCommandId(), "GET " + property, "", true, m_iTimeoutMs),
+                    answer] { link->Send(command, answer); });
+}

@@ -4,6 +4,7 @@
 #include "platform/base/Folders.h"
 #include "platform/base/Text.h"
 #include "platform/ui/MessageBox.h"
+#include "support/Cameras.h"
 #include "support/ProgramTest.h"
 #include "video/sharing/SharingSubPage.h"
 
@@ -134,6 +135,19 @@ TEST_F(SkypeLinkTest, AHandleThatFailsOnceIsAskedForAgainOnTheNextTick)
     StartAttached();
     m_ui.Click({kMainWindow, IDC_SETTINGS});
     EXPECT_TRUE(m_ui.Await({kSettings, kNeverCall}).checked);
+}
+
+TEST_F(SkypeLinkTest, AHandleThatComesLateHoldsUpNeitherTheTickNorTheWindow)
+{
+    CScriptedClient client({"GET CURRENTUSERHANDLE=ERROR 7 GET: invalid WHAT|~CURRENTUSERHANDLE alice"});
+    StartAttached();
+    EXPECT_TRUE(m_log->WaitFor("PING"));
+    PressKeys("super+c");
+    EXPECT_TRUE(WaitUntil([] { return OfferedFormat() == "1024x768 at 3"; })) << "the hot key was not heard";
+    EXPECT_EQ(m_log->Count("GET CURRENTUSERHANDLE"), 2) << "one ask at a time, after the attachment's own";
+
+    client.Answer();
+    EXPECT_TRUE(WaitUntil([&] { return FileExists(UserFolder("alice") + "FavorVVM/set.txt"); }));
 }
 
 TEST_F(SkypeLinkTest, AClientThatIsTooOldEndsTheProgram)

@@ -22,6 +22,7 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i)
         setRule(argv[i]);
 
+    std::vector<std::string> held; // answers that wait for the test's word, with their ids
     CStandInClient client("tester");
     CApiService service([&](const std::string& command) -> std::optional<std::string> {
         std::string_view text = command;
@@ -36,6 +37,11 @@ int main(int argc, char** argv)
             service.Notify(std::string(*news));
             return "OK";
         }
+        if (text == "ANSWER") {
+            for (const std::string& answer : std::exchange(held, {}))
+                service.Notify(answer);
+            return "OK";
+        }
         for (auto& [start, replies] : rules) {
             if (!text.starts_with(start))
                 continue;
@@ -44,6 +50,10 @@ int main(int argc, char** argv)
                 replies.erase(replies.begin());
             if (reply.empty())
                 return std::nullopt;
+            if (reply.starts_with('~')) {
+                held.push_back(id + reply.substr(1));
+                return "";
+            }
             if (!reply.starts_with('!'))
                 return id + reply;
             service.Notify(id + reply.substr(1));

@@ -5,6 +5,7 @@
 #include "support/Wait.h"
 
 #include <csignal>
+#include <cstdlib>
 #include <ctime>
 #include <fcntl.h>
 #include <filesystem>
@@ -105,4 +106,18 @@ std::optional<std::string> RunCommand(const Command& command)
 {
     CProcess process(command);
     return process.Wait() == 0 ? std::optional(process.Output()) : std::nullopt;
+}
+
+std::vector<int> DesktopProcesses(const std::string& program)
+{
+    const std::string member = std::string("VV_PRIVATE_DESKTOP=") + std::getenv("VV_PRIVATE_DESKTOP") + '\0';
+    std::vector<int> found;
+    for (const std::string& folder : ListFolders("/proc")) {
+        const int id = ParseInt(FileNameOf(folder));
+        const std::string command = ReadFileText(folder + "/cmdline").value_or("");
+        if (id > 0 && FileNameOf(command.substr(0, command.find('\0'))) == program &&
+            ReadFileText(folder + "/environ").value_or("").find(member) != std::string::npos)
+            found.push_back(id);
+    }
+    return found;
 }

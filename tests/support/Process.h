@@ -40,3 +40,5 @@ private:
 
 /// Runs a program to its end. Its standard output, or nothing when it fails.
 std::optional<std::string> RunCommand(const Command& command);
+/// The processes of this desktop whose program has this file name.
+std::vector<int> DesktopProcesses(const std::string& program);

@@ -38,21 +38,6 @@ constexpr double kCpuSeconds = 3;
 constexpr int kNeverCall = 1052;
 constexpr int kMore = 138, kToFavourite = 1034, kMoreOk = 1036;
 
-/// The processes of this desktop whose program has this file name.
-std::vector<int> DesktopProcesses(const std::string& program)
-{
-    const std::string member = std::string("VV_PRIVATE_DESKTOP=") + getenv("VV_PRIVATE_DESKTOP") + '\0';
-    std::vector<int> found;
-    for (const std::string& folder : ListFolders("/proc")) {
-        const int id = ParseInt(FileNameOf(folder));
-        const std::string command = ReadFileText(folder + "/cmdline").value_or("");
-        if (id > 0 && FileNameOf(command.substr(0, command.find('\0'))) == program &&
-            ReadFileText(folder + "/environ").value_or("").find(member) != std::string::npos)
-            found.push_back(id);
-    }
-    return found;
-}
-
 void KillPrograms(const std::vector<std::string>& programs)
 {
     for (const std::string& program : programs)

@@ -3,9 +3,11 @@
 #include "common/Messages.h"
 #include "common/ResourceLoader.h"
 #include "components/capture/CaptureDeviceEnum.h"
+#include "platform/base/ThreadName.h"
 #include "platform/ui/Application.h"
 #include "session/SkypeSession.h"
 
+#include <thread>
 #include <utility>
 
 namespace {
@@ -141,8 +143,8 @@ void CWebCameraPage::OnNotify(int, int code)
 
 void CWebCameraPage::OnTimer(UINT)
 {
-    if (!m_strOpenDevice.empty() && !m_graph.IsRunning())
-        OpenCamera();
+    if (!m_strOpenDevice.empty() && !m_graph.IsRunning() && !m_bSearching)
+        SearchCamera();
 }
 
 bool CWebCameraPage::ChooseDevice()
@@ -169,7 +171,9 @@ void CWebCameraPage::OnWebCameraOn()
             m_pSession->m_strVideoDevice.clear();
         const bool sameDevice =
             std::exchange(m_strOpenDevice, m_pSession->m_strVideoDevice) == m_pSession->m_strVideoDevice;
-        open = !m_strOpenDevice.empty() && ((sameDevice && m_graph.IsRunning()) || OpenCamera());
+        ++m_iChoice;
+        open = !m_strOpenDevice.empty() && ((sameDevice && m_graph.IsRunning()) ||
+                                            OpenCamera(CCaptureDeviceEnum().BindCaptureFilter(m_strOpenDevice)));
     }
     EnableControls(open);
     if (open) {
@@ -180,11 +184,27 @@ void CWebCameraPage::OnWebCameraOn()
     m_pSession->ShowMessage(GetSafeHwnd(), "ID_WEBCAMERA_NOCAM_MSG");
 }
 
-bool CWebCameraPage::OpenCamera()
+/// The search holds nothing of the page's, so that the page need not wait for it when it goes: what it finds for a
+/// window that is gone is dropped.
+void CWebCameraPage::SearchCamera()
+{
+    m_graph.ReleaseInterfaces(); // the picture of a camera that has gone goes too
+    m_bSearching = true;
+    std::thread([this, window = GetSafeHwnd(), name = m_strOpenDevice, choice = m_iChoice] {
+        NameThisThread("camera-search");
+        std::shared_ptr<CCaptureFilter> camera = CCaptureDeviceEnum().BindCaptureFilter(name);
+        PostTask(window, [this, camera, choice] {
+            m_bSearching = false;
+            if (camera && choice == m_iChoice && !m_graph.IsRunning())
+                OpenCamera(camera);
+        });
+    }).detach();
+}
+
+bool CWebCameraPage::OpenCamera(std::shared_ptr<CCaptureFilter> camera)
 {
     m_graph.ReleaseInterfaces();
-    return m_graph.BuildGraph(CCaptureDeviceEnum().BindCaptureFilter(m_strOpenDevice), kFrameRate, kAskedSize.cx,
-                              kAskedSize.cy) &&
+    return m_graph.BuildGraph(std::move(camera), kFrameRate, kAskedSize.cx, kAskedSize.cy) &&
            m_graph.RenderPreview(m_pVideoHost.get(), &m_sink, true) && m_graph.Run();
 }
 
@@ -192,6 +212,7 @@ void CWebCameraPage::CloseCamera()
 {
     KillTimer(IDT_WATCH_CAMERA);
     m_strOpenDevice.clear();
+    ++m_iChoice;
     m_graph.ReleaseInterfaces();
 }
 

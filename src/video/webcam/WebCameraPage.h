@@ -1,6 +1,7 @@
 // The "Web Camera" tab: the user's camera with its colour sliders and mirror.
 //
-// The camera is open from WM_WEBCAM_ON to WM_WEBCAM_OFF. One that goes meanwhile is opened again when it is back.
+// The camera is open from WM_WEBCAM_ON to WM_WEBCAM_OFF. One that goes meanwhile is opened again when it is back; it is
+// looked for on a thread of its own, since PipeWire may take seconds to answer.
 #pragma once
 
 #include "controls/MyButton.h"
@@ -31,7 +32,9 @@ private:
     /// Reads the camera's name from the settings, and replaces one that is not there. False when there is no camera.
     bool ChooseDevice();
     void OnWebCameraOn();
-    bool OpenCamera();
+    /// Looks for the camera that has gone, and opens it once it is listed if it is still wanted then.
+    void SearchCamera();
+    bool OpenCamera(std::shared_ptr<CCaptureFilter> camera);
     void CloseCamera();
 
     std::array<CSliderCtrl*, 6> Sliders();
@@ -45,6 +48,9 @@ private:
     CGrabberCallback m_sink;
     CCaptureGraph m_graph; // after the two that it points to
     std::string m_strOpenDevice;
+    // The search for a camera that has gone: one at a time, and what it finds for an earlier choice is dropped.
+    bool m_bSearching = false;
+    int m_iChoice = 0; ///< counts the cameras chosen and switched off
 
     // Slider positions less the middle.
     int m_nRed = 0;

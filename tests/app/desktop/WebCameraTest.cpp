@@ -1,6 +1,7 @@
 #include "support/Cameras.h"
 #include "support/ProgramTest.h"
 
+#include <chrono>
 #include <csignal>
 
 namespace {
@@ -16,6 +17,27 @@ const UiQuery kBrightness(kPage, 1014);
 const UiQuery kBlue(kPage, 1006);
 const UiQuery kPreviewButton(kPage, 1031);
 const UiQuery kPreviewPicture(kPreviewWindow, 1094);
+
+/// Long enough for several rounds of the page's watch, and for a wait on PipeWire to run out.
+constexpr std::chrono::seconds kWatchRounds(4);
+
+/// The desktop's PipeWire, hung for the life of the object.
+class CStoppedPipeWire {
+public:
+    CStoppedPipeWire() : m_ids(DesktopProcesses("pipewire"))
+    {
+        for (const int id : m_ids)
+            kill(id, SIGSTOP);
+    }
+    ~CStoppedPipeWire()
+    {
+        for (const int id : m_ids)
+            kill(id, SIGCONT);
+    }
+
+private:
+    const std::vector<int> m_ids;
+};
 
 constexpr Quarters Mirrored(const Quarters& quarters)
 {
@@ -38,6 +60,21 @@ protected:
     static bool ScreenShows(const CUi& ui, const UiQuery& area, const Quarters& quarters)
     {
         return WaitUntil([&] { return ScreenFrame(ui.Await(area).rect).Shows(quarters); });
+    }
+
+    /// Clicks the box again and again for a while, and tells how long the slowest click took to change it.
+    std::chrono::steady_clock::duration SlowestClick(const UiQuery& box)
+    {
+        using Clock = std::chrono::steady_clock;
+        Clock::duration slowest{};
+        for (const Clock::time_point end = Clock::now() + kWatchRounds; Clock::now() < end;) {
+            const bool checked = m_ui.Await(box).checked;
+            const Clock::time_point start = Clock::now();
+            m_ui.Click(box);
+            m_ui.Await(box.Where([&](const UiElement& now) { return now.checked != checked; }));
+            slowest = std::max(slowest, Clock::now() - start);
+        }
+        return slowest;
     }
 
     static std::string Settings() { return ReadFileText(UserFolder() + "pref.ini").value_or(""); }
@@ -121,6 +158,29 @@ TEST_F(WebCamera, ThatVanishesInUseOpensAgainWhenItIsBack)
 
     camera->Process().Signal(SIGSTOP);
     EXPECT_EQ(Quit(), 0);
+}
+
+TEST_F(WebCamera, ThatIsGoneIsLookedForWithoutHoldingUpTheWindowWhilePipeWireHangs)
+{
+    std::optional<CTestCamera> camera(std::in_place);
+    StartAttached();
+    ChooseWebCamera();
+    ASSERT_TRUE(ScreenShows(m_ui, kPicture, kTestCameraQuarters));
+    camera.reset();
+    ASSERT_TRUE(WaitUntil([&] { return !ScreenFrame(m_ui.Await(kPicture).rect).Shows(kTestCameraQuarters); }));
+
+    const auto well = SlowestClick(kMirror);
+    {
+        const CStoppedPipeWire stopped;
+        const auto hung = SlowestClick(kMirror);
+        EXPECT_LT(hung, well + std::chrono::seconds(1)) << "well " << well / std::chrono::milliseconds(1)
+                                                        << " ms, hung " << hung / std::chrono::milliseconds(1) << " ms";
+    }
+
+    // And the search goes on once PipeWire does.
+    const bool mirrored = m_ui.Await(kMirror).checked;
+    camera.emplace();
+    EXPECT_TRUE(ScreenShows(m_ui, kPicture, mirrored ? Mirrored(kTestCameraQuarters) : kTestCameraQuarters));
 }
 
 TEST_F(WebCamera, IsReleasedWhenAnotherSourceIsChosen)

@@ -121,3 +121,17 @@ std::vector<int> DesktopProcesses(const std::string& program)
     }
     return found;
 }
+
+CStoppedProgram::CStoppedProgram(const std::string& program) : m_ids(DesktopProcesses(program))
+{
+    if (m_ids.empty())
+        throw std::runtime_error(program + " does not run on this desktop");
+    for (const int id : m_ids)
+        kill(id, SIGSTOP);
+}
+
+CStoppedProgram::~CStoppedProgram()
+{
+    for (const int id : m_ids)
+        kill(id, SIGCONT);
+}

@@ -40,5 +40,18 @@ private:
 
 /// Runs a program to its end. Its standard output, or nothing when it fails.
 std::optional<std::string> RunCommand(const Command& command);
-/// The processes of this desktop whose program has this file name.
+
+/// The processes of this private desktop whose program has this file name.
 std::vector<int> DesktopProcesses(const std::string& program);
+
+/// Stops this desktop's processes of a program, as a server that hangs is stopped: whoever talks to it stays connected
+/// and gets no answer. They go on when this is destroyed.
+class CStoppedProgram {
+public:
+    explicit CStoppedProgram(const std::string& program);
+    CStoppedProgram(const CStoppedProgram&) = delete;
+    ~CStoppedProgram();
+
+private:
+    std::vector<int> m_ids;
+};

@@ -4,6 +4,7 @@
 #include "avatar/ResourceIds.h"
 #include "content/ChunkFile.h"
 #include "content/ContentKind.h"
+#include "platform/base/Clock.h"
 #include "platform/base/Files.h"
 #include "platform/base/Folders.h"
 #include "platform/base/Text.h"
@@ -231,6 +232,37 @@ const Kill kKills[] = {
     {"TheCamera", {"test_camera"}},
 };
 INSTANTIATE_TEST_SUITE_P(Kills, AKill, testing::ValuesIn(kKills), [](const auto& kill) { return kill.param.name; });
+
+TEST_F(FaultsTest, ASoundServerThatHangsHoldsUpNoWindow)
+{
+    const UiQuery slider(kMainWindow, IDC_VOLUME);
+    StartAttached();
+    // The longest of the rounds, which go on for at least `span`.
+    const auto openAndCloseSettings = [&](std::chrono::milliseconds span) {
+        int64_t longest = 0;
+        for (const int64_t end = TickCount() + span.count(); TickCount() < end;) {
+            const int64_t start = TickCount();
+            m_ui.Click({kMainWindow, IDC_SETTINGS});
+            m_ui.Click({kSettings, kSettingsCancel});
+            m_ui.AwaitGone(kSettings);
+            longest = std::max(longest, TickCount() - start);
+        }
+        return longest;
+    };
+    const int64_t answered = openAndCloseSettings(std::chrono::seconds(1));
+    {
+        const CStoppedProgram hung("pipewire-pulse");
+        m_ui.Await(slider.Where([](const UiElement& e) { return e.value == 0; })); // a reading has given up
+        // Over several ticks, any of which would hold the window up for two seconds if it waited for the server.
+        EXPECT_LT(openAndCloseSettings(std::chrono::seconds(4)), 2 * answered + 1000)
+            << "the longest round took " << answered << " ms while the server answered";
+    }
+
+    RunCommand({"pactl", "set-source-volume", "microphone.monitor", "16384"});
+    m_ui.Await(slider.Where([](const UiElement& e) { return e.value == 16384; }));
+    RunCommand({"pactl", "set-source-volume", "microphone.monitor", "100%"});
+    EXPECT_EQ(Quit(), 0);
+}
 
 TEST_F(FaultsTest, APortThatSomeoneTakesBetweenCallsIsLeftAloneUntilItIsFree)
 {

@@ -1,5 +1,6 @@
 #include "audio/MixerVolume.h"
 #include "audio/WaveRecorder.h"
+#include "platform/base/Clock.h"
 #include "platform/sound/SoundOutput.h"
 #include "platform/ui/Application.h"
 #include "support/Sound.h"
@@ -133,6 +134,32 @@ TEST(MixerVolume, IsTheMicrophonesOwnLevel)
 
     EXPECT_TRUE(volume.Close() && volume.Close());
     EXPECT_FALSE(volume.GetVolume(&value) || volume.SetVolume(1));
+}
+
+TEST(MixerVolume, IsReadWhereNoCallerWaitsAndALevelSetWins)
+{
+    CMixerVolume volume;
+    ASSERT_TRUE(volume.Open() && volume.FindVolumeControl());
+    uint32_t value = 0;
+    const auto timeReads = [&] {
+        const int64_t start = TickCount();
+        for (int read = 0; read < 3; ++read)
+            volume.GetVolume(&value);
+        return TickCount() - start;
+    };
+    const int64_t answered = timeReads();
+    {
+        const CStoppedProgram hung("pipewire-pulse");
+        EXPECT_TRUE(WaitUntil([&] { return !volume.GetVolume(&value); })); // a reading has given up
+        EXPECT_LT(timeReads(), answered + 1000) << "each would wait two seconds for the server";
+    }
+
+    // Not what the readings found while the server hung, nor one that was under way as it went on.
+    ASSERT_TRUE(volume.SetVolume(32768));
+    EXPECT_TRUE(volume.GetVolume(&value) && value == 32768) << value;
+    RunCommand({"pactl", "set-source-volume", "microphone.monitor", "16384"});
+    EXPECT_TRUE(WaitUntil([&] { return volume.GetVolume(&value) && value == 16384; })) << value;
+    EXPECT_TRUE(volume.SetVolume(65535));
 }
 
 TEST(SoundOutput, PlaysOnTheSpeakersUntilDiscarded)

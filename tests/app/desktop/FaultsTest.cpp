@@ -4,7 +4,6 @@
 #include "avatar/ResourceIds.h"
 #include "content/ChunkFile.h"
 #include "content/ContentKind.h"
-#include "platform/base/Clock.h"
 #include "platform/base/Files.h"
 #include "platform/base/Folders.h"
 #include "platform/base/Text.h"
@@ -237,25 +236,18 @@ TEST_F(FaultsTest, ASoundServerThatHangsHoldsUpNoWindow)
 {
     const UiQuery slider(kMainWindow, IDC_VOLUME);
     StartAttached();
-    // The longest of the rounds, which go on for at least `span`.
-    const auto openAndCloseSettings = [&](std::chrono::milliseconds span) {
-        int64_t longest = 0;
-        for (const int64_t end = TickCount() + span.count(); TickCount() < end;) {
-            const int64_t start = TickCount();
-            m_ui.Click({kMainWindow, IDC_SETTINGS});
-            m_ui.Click({kSettings, kSettingsCancel});
-            m_ui.AwaitGone(kSettings);
-            longest = std::max(longest, TickCount() - start);
-        }
-        return longest;
+    const auto openAndCloseSettings = [&] {
+        m_ui.Click({kMainWindow, IDC_SETTINGS});
+        m_ui.Click({kSettings, kSettingsCancel});
+        m_ui.AwaitGone(kSettings);
     };
-    const int64_t answered = openAndCloseSettings(std::chrono::seconds(1));
+    const std::chrono::milliseconds well = LongestRound(std::chrono::seconds(1), openAndCloseSettings);
     {
         const CStoppedProgram hung("pipewire-pulse");
         m_ui.Await(slider.Where([](const UiElement& e) { return e.value == 0; })); // a reading has given up
         // Over several ticks, any of which would hold the window up for two seconds if it waited for the server.
-        EXPECT_LT(openAndCloseSettings(std::chrono::seconds(4)), 2 * answered + 1000)
-            << "the longest round took " << answered << " ms while the server answered";
+        EXPECT_LT(LongestRound(std::chrono::seconds(4), openAndCloseSettings), AnswerLimit(well))
+            << "the longest round took " << well.count() << " ms while the server answered";
     }
 
     RunCommand({"pactl", "set-source-volume", "microphone.monitor", "16384"});

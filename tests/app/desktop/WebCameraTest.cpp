@@ -21,24 +21,6 @@ const UiQuery kPreviewPicture(kPreviewWindow, 1094);
 /// Long enough for several rounds of the page's watch, and for a wait on PipeWire to run out.
 constexpr std::chrono::seconds kWatchRounds(4);
 
-/// The desktop's PipeWire, hung for the life of the object.
-class CStoppedPipeWire {
-public:
-    CStoppedPipeWire() : m_ids(DesktopProcesses("pipewire"))
-    {
-        for (const int id : m_ids)
-            kill(id, SIGSTOP);
-    }
-    ~CStoppedPipeWire()
-    {
-        for (const int id : m_ids)
-            kill(id, SIGCONT);
-    }
-
-private:
-    const std::vector<int> m_ids;
-};
-
 constexpr Quarters Mirrored(const Quarters& quarters)
 {
     return {quarters[1], quarters[0], quarters[3], quarters[2]};
@@ -62,19 +44,12 @@ protected:
         return WaitUntil([&] { return ScreenFrame(ui.Await(area).rect).Shows(quarters); });
     }
 
-    /// Clicks the box again and again for a while, and tells how long the slowest click took to change it.
-    std::chrono::steady_clock::duration SlowestClick(const UiQuery& box)
+    /// Once the box has changed.
+    void ClickAndAwait(const UiQuery& box)
     {
-        using Clock = std::chrono::steady_clock;
-        Clock::duration slowest{};
-        for (const Clock::time_point end = Clock::now() + kWatchRounds; Clock::now() < end;) {
-            const bool checked = m_ui.Await(box).checked;
-            const Clock::time_point start = Clock::now();
-            m_ui.Click(box);
-            m_ui.Await(box.Where([&](const UiElement& now) { return now.checked != checked; }));
-            slowest = std::max(slowest, Clock::now() - start);
-        }
-        return slowest;
+        const bool checked = m_ui.Await(box).checked;
+        m_ui.Click(box);
+        m_ui.Await(box.Where([&](const UiElement& now) { return now.checked != checked; }));
     }
 
     static std::string Settings() { return ReadFileText(UserFolder() + "pref.ini").value_or(""); }
@@ -169,12 +144,12 @@ TEST_F(WebCamera, ThatIsGoneIsLookedForWithoutHoldingUpTheWindowWhilePipeWireHan
     camera.reset();
     ASSERT_TRUE(WaitUntil([&] { return !ScreenFrame(m_ui.Await(kPicture).rect).Shows(kTestCameraQuarters); }));
 
-    const auto well = SlowestClick(kMirror);
+    const auto clickMirror = [&] { ClickAndAwait(kMirror); };
+    const std::chrono::milliseconds well = LongestRound(kWatchRounds, clickMirror);
     {
-        const CStoppedPipeWire stopped;
-        const auto hung = SlowestClick(kMirror);
-        EXPECT_LT(hung, well + std::chrono::seconds(1)) << "well " << well / std::chrono::milliseconds(1)
-                                                        << " ms, hung " << hung / std::chrono::milliseconds(1) << " ms";
+        const CStoppedProgram hung("pipewire");
+        EXPECT_LT(LongestRound(kWatchRounds, clickMirror), AnswerLimit(well))
+            << "the slowest click took " << well.count() << " ms while PipeWire answered";
     }
 
     // And the search goes on once PipeWire does.

@@ -1,6 +1,5 @@
 #include "audio/MixerVolume.h"
 #include "audio/WaveRecorder.h"
-#include "platform/base/Clock.h"
 #include "platform/sound/SoundOutput.h"
 #include "platform/ui/Application.h"
 #include "support/Sound.h"
@@ -141,17 +140,13 @@ TEST(MixerVolume, IsReadWhereNoCallerWaitsAndALevelSetWins)
     CMixerVolume volume;
     ASSERT_TRUE(volume.Open() && volume.FindVolumeControl());
     uint32_t value = 0;
-    const auto timeReads = [&] {
-        const int64_t start = TickCount();
-        for (int read = 0; read < 3; ++read)
-            volume.GetVolume(&value);
-        return TickCount() - start;
-    };
-    const int64_t answered = timeReads();
+    const auto read = [&] { volume.GetVolume(&value); };
+    const std::chrono::milliseconds well = LongestRound(std::chrono::milliseconds(100), read);
     {
         const CStoppedProgram hung("pipewire-pulse");
         EXPECT_TRUE(WaitUntil([&] { return !volume.GetVolume(&value); })); // a reading has given up
-        EXPECT_LT(timeReads(), answered + 1000) << "each would wait two seconds for the server";
+        EXPECT_LT(LongestRound(std::chrono::seconds(1), read), AnswerLimit(well))
+            << "each would wait two seconds for the server";
     }
 
     // Not what the readings found while the server hung, nor one that was under way as it went on.

@@ -57,13 +57,15 @@ TEST_F(UserSettingsTest, TheDialogConfirmedAroundASignInStoresWhatTheUserChanged
         const char* name;
         bool neverCall; ///< chosen in the dialog, which leaves all else as it shows it
         bool whileOpen; ///< the user signs in while the dialog is open
+        bool again;     ///< and before that, the dialog is confirmed once more, unchanged
     } cases[] = {
-        {"unchanged, then a sign-in", false, false},
-        {"unchanged, around a sign-in", false, true},
-        {"never call, then a sign-in", true, false},
-        {"never call, around a sign-in", true, true},
+        {"unchanged, then a sign-in", false, false, false},
+        {"unchanged, around a sign-in", false, true, false},
+        {"never call, then a sign-in", true, false, false},
+        {"never call, around a sign-in", true, true, false},
+        {"never call, then unchanged, then a sign-in", true, false, true},
     };
-    for (const auto& [name, neverCall, whileOpen] : cases) {
+    for (const auto& [name, neverCall, whileOpen, again] : cases) {
         RemoveTree(UserFolder("alice"));
         WriteSettings(stored, "alice");
         StartForNobody();
@@ -76,6 +78,11 @@ TEST_F(UserSettingsTest, TheDialogConfirmedAroundASignInStoresWhatTheUserChanged
         }
         m_ui.Click({kSettings, kSettingsOk});
         m_ui.AwaitGone(kSettings);
+        if (again) {
+            m_ui.Click({kMainWindow, IDC_SETTINGS});
+            m_ui.Click({kSettings, kSettingsOk});
+            m_ui.AwaitGone(kSettings);
+        }
         SignIn("alice");
         AwaitFolders("alice");
         ASSERT_EQ(Quit(), 0);

@@ -106,6 +106,10 @@ void CSkypeVVDlg::OnSettingsButton()
 
     CSettingData settings = dialog.GetSettingData();
     settings.Store(m_session);
+    // A sign-in while the dialog was open switched to the user's stored language, after the user had chosen another.
+    if (const int column = LanguageColumnFor(m_session.m_iLanguageID);
+        column != m_session.m_languageTable.GetLanguageColumn())
+        m_session.m_languageTable.SetLanguageColumn(column);
     if (!m_bFoldersReady) {
         // This dialog showed what an earlier one stored in the session, so the values are all here.
         if (m_pendingSettings)

@@ -56,6 +56,7 @@ public:
     bool SetLanguageFile(const std::string& path);
     /// Loads that column of the current file, and tells the toolkit and the listeners.
     void SetLanguageColumn(int column);
+    int GetLanguageColumn() const { return m_iColumn; }
     /// A failure keeps the rows that were there.
     bool LoadLanguageFile(const std::string& path, int column);
     void ClearEntries() { m_entries.clear(); }

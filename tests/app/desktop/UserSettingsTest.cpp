@@ -9,7 +9,7 @@ namespace {
 
 using testing::HasSubstr;
 
-constexpr int kNeverCall = 1052;
+constexpr int kLanguageList = 1048, kNeverCall = 1052;
 constexpr int kPreviewWindow = 184;
 const UiQuery kPreviewPicture(kPreviewWindow, 1094);
 
@@ -93,6 +93,22 @@ TEST_F(UserSettingsTest, TheDialogConfirmedAroundASignInStoresWhatTheUserChanged
             EXPECT_THAT(file, HasSubstr("\n" + (chosen ? "LaunchAction=2" : line) + "\n")) << name;
         }
     }
+}
+
+TEST_F(UserSettingsTest, ALanguageChosenBeforeASignInThatComesWhileTheDialogIsOpenIsTheOneInUse)
+{
+    constexpr int kFrench = 3, kGerman = 4;
+    WriteSettings({"GettingStart=1", "LanguageID=6"}, "alice");
+    StartForNobody();
+    m_ui.Click({kMainWindow, IDC_SETTINGS});
+    m_ui.Choose({kSettings, kLanguageList}, Text("ID_LANGUAGE_GERMAN"));
+    SignIn("alice");
+    AwaitFolders("alice");
+    m_ui.Await(Text("ID_MAIN_VOLUMETEXT", kFrench)); // the user's stored language
+    m_ui.Click({kSettings, kSettingsOk});
+    m_ui.Await(Text("ID_MAIN_VOLUMETEXT", kGerman));
+    ASSERT_EQ(Quit(), 0);
+    EXPECT_THAT(Stored("alice"), HasSubstr("\nLanguageID=8\n"));
 }
 
 TEST_F(UserSettingsTest, APreviewTakesEachUsersPlaceAtTheSignInAndKeepsItToTheEnd)

@@ -22,6 +22,9 @@ extern "C" const char* __lsan_default_suppressions()
     return
         // ImageMagick's PNM reader forgets a string of its own when it only pings a picture.
         "leak:coders/pnm.so\n"
+        // A library that is loaded late, as a media plugin and what it needs are, allocates in its initialisers as
+        // the libraries of the start do, and is left out in the same way.
+        "leak:_dl_init\n"
         // Qt's bridge to the accessibility bus now and then leaves a small block of its own behind at the end.
         "leak:QSpi\n";
 }

@@ -22,6 +22,16 @@ void ForEachSetting(Visit&& visit)
     next(kPrefLanguageID, &CSettingData::language, &CSkypeSession::m_iLanguageID);
 }
 
+int Read(const CIniProfile& profile, const CIntKey& key, int fallback)
+{
+    return profile.GetProfileInt(key, fallback);
+}
+
+std::string Read(const CIniProfile& profile, const CTextKey& key, const std::string& fallback)
+{
+    return profile.GetProfileString(key, fallback);
+}
+
 void Write(CIniProfile& profile, const CIntKey& key, int value)
 {
     profile.WriteProfileInt(key, value);
@@ -36,17 +46,9 @@ void Write(CIniProfile& profile, const CTextKey& key, const std::string& value)
 
 void CSettingData::Load(const CSkypeSession& session)
 {
-    const CIniProfile& profile = session.m_profile;
-    mouseTracking = profile.GetProfileInt(kPrefMouseTracking, session.m_bMouseTracking);
-    askToCamera = profile.GetProfileInt(kPrefAskToCamera, session.m_bAskToCamera);
-    videoDevice = profile.GetProfileString(kPrefVideoDevice, session.m_strVideoDevice);
-    launchAction = profile.GetProfileInt(kPrefLaunchAction, session.m_iLaunchAction);
-    callInAvatarMode = profile.GetProfileInt(kPrefCallInAvatarMode, session.m_bCallInAvatarMode);
-    language = profile.GetProfileInt(kPrefLanguageID, session.m_iLanguageID);
-    idleMode = profile.GetProfileInt(kPrefIdleMode, session.m_bIdleMode);
-    refreshTime = profile.GetProfileInt(kPrefReflashTime, session.m_iRefreshTime);
-    highQualityImage = profile.GetProfileInt(kPrefHighQualityImage, session.m_bHighQualityImage);
-    avatarFramePeriod = profile.GetProfileInt(kPrefAvatarFrameRate, session.m_iAvatarFramePeriod);
+    ForEachSetting([&](size_t, const auto& key, auto field, auto member) {
+        this->*field = Read(session.m_profile, key, session.*member);
+    });
 }
 
 void CSettingData::NoteChanges(const CSettingData& shown)

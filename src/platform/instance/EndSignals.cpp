@@ -14,7 +14,7 @@ void SetHandler(void (*handler)(int))
     struct sigaction action {};
     action.sa_handler = handler;
     action.sa_flags = SA_RESTART | SA_RESETHAND;
-    for (int signal : {SIGTERM, SIGINT})
+    for (int signal : {SIGTERM, SIGINT, SIGHUP})
         sigaction(signal, &action, nullptr);
 }
 

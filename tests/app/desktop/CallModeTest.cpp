@@ -134,6 +134,22 @@ TEST_F(CallModeTest, TakesOverACallAtAttachmentAndGivesItBackAtTheEnd)
     EXPECT_THAT(Changes(), ElementsAre(Redirect(2), Restore(2, "input"), Restore(2)));
 }
 
+TEST_F(CallModeTest, AnEndBySignalInACallGivesTheClientItsOwnCamera)
+{
+    // SIGHUP is what closing the terminal that started the program sends.
+    for (const int signal : {SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(strsignal(signal));
+        StartAttached();
+        AskClient("SET VIDEO_IN Own camera");
+        ASSERT_TRUE(m_log->WaitFor(Format("ALTER CALL %d START_VIDEO_SEND", PlaceCall())));
+        m_program->Signal(signal);
+        EXPECT_EQ(AwaitExit(), 0);
+        std::vector<std::string> changes = Changes();
+        std::erase_if(changes, [](const std::string& change) { return !change.starts_with("SET VIDEO_IN"); });
+        EXPECT_THAT(changes, ElementsAre("SET VIDEO_IN ZQVirCam", "SET VIDEO_IN Own camera"));
+    }
+}
+
 TEST_F(CallModeTest, ACallOutlivesItsMicrophone)
 {
     StartAttached();

@@ -70,6 +70,14 @@ std::optional<std::string> FileBehindLinks(std::string path)
     return std::nullopt;
 }
 
+/// A file that the user made read-only stays as it is, as a write into it would fail. No write bit at all counts too,
+/// since root may write whatever the bits say.
+bool MayBeReplaced(const std::string& file)
+{
+    struct stat status {};
+    return stat(file.c_str(), &status) != 0 || ((status.st_mode & 0222) != 0 && access(file.c_str(), W_OK) == 0);
+}
+
 bool WriteAll(int descriptor, ByteSpan content)
 {
     while (!content.empty()) {
@@ -235,7 +243,7 @@ void RemoveDeadDrafts(const std::string& folder)
 
 CFileReplacement::CFileReplacement(const std::string& path)
 {
-    if (const std::optional<std::string> file = FileBehindLinks(path)) {
+    if (const std::optional<std::string> file = FileBehindLinks(path); file && MayBeReplaced(*file)) {
         m_strFile = *file;
         m_strDraft = DraftPathFor(m_strFile);
     }

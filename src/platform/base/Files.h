@@ -62,7 +62,8 @@ public:
     CFileReplacement(const CFileReplacement&) = delete;
     ~CFileReplacement();
 
-    /// Where the new content goes: beside the file that is replaced. Empty when the links of `path` go round.
+    /// Where the new content goes: beside the file that is replaced. Empty when the links of `path` go round, or when
+    /// the file is read-only.
     const std::string& DraftPath() const { return m_strDraft; }
     /// The draft takes the file's place.
     bool Commit();

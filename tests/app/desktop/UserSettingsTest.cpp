@@ -5,6 +5,8 @@
 #include "platform/ui/MessageBox.h"
 #include "support/ProgramTest.h"
 
+#include <sys/stat.h>
+
 namespace {
 
 using testing::HasSubstr;
@@ -109,6 +111,23 @@ TEST_F(UserSettingsTest, ALanguageChosenBeforeASignInThatComesWhileTheDialogIsOp
     m_ui.Await(Text("ID_MAIN_VOLUMETEXT", kGerman));
     ASSERT_EQ(Quit(), 0);
     EXPECT_THAT(Stored("alice"), HasSubstr("\nLanguageID=8\n"));
+}
+
+TEST_F(UserSettingsTest, AFileThatTheUserMadeReadOnlyIsLeftAsItIs)
+{
+    WriteSettings({"GettingStart=1", "LaunchAction=0", "MouseTracking=0"}, "alice");
+    const std::string path = UserFolder("alice") + "pref.ini";
+    const std::string before = Stored("alice");
+    chmod(path.c_str(), 0444);
+    StartForNobody();
+    SignIn("alice");
+    AwaitFolders("alice");
+    m_ui.Click({kMainWindow, IDC_SETTINGS});
+    m_ui.Click({kSettings, kNeverCall});
+    m_ui.Click({kSettings, kSettingsOk});
+    m_ui.AwaitGone(kSettings);
+    ASSERT_EQ(Quit(), 0);
+    EXPECT_EQ(Stored("alice"), before);
 }
 
 TEST_F(UserSettingsTest, APreviewTakesEachUsersPlaceAtTheSignInAndKeepsItToTheEnd)

@@ -20,6 +20,21 @@ TEST(Files, AFailedWriteKeepsTheOlderFileAndLeavesNothingBehind)
     EXPECT_THAT(ListFiles(folder.Path()), ElementsAre(path));
 }
 
+TEST(Files, AReadOnlyFileIsLeftAsItIs)
+{
+    // Root may write into a file whose mode has no write bit, but the user who made it so does not want it written.
+    const CTempFolder folder;
+    const std::string path = folder.Write("a", "old");
+    chmod(path.c_str(), 0444);
+    symlink("a", folder.Path("link").c_str());
+
+    for (const char* written : {"a", "link"}) {
+        EXPECT_FALSE(ReplaceFile(folder.Path(written), "new")) << written;
+        EXPECT_EQ(ReadFileText(path), "old") << written;
+    }
+    EXPECT_THAT(ListFiles(folder.Path()), ElementsAre(path, folder.Path("link")));
+}
+
 TEST(Files, AWriteReplacesTheFileThatALinkLeadsToAndKeepsItsMode)
 {
     const CTempFolder folder;

@@ -3,18 +3,28 @@
 #include <QSocketNotifier>
 #include <csignal>
 #include <sys/eventfd.h>
+#include <vector>
 
 namespace {
 
 /// Never closed: a signal may be on its way on any thread.
 const int g_wakeUp = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
 
-void SetHandler(void (*handler)(int))
+/// The signals that end the program. A program started with SIGHUP ignored was asked to outlive its terminal.
+std::vector<int> EndingSignals()
+{
+    std::vector<int> signals = {SIGTERM, SIGINT};
+    if (struct sigaction hangUp{}; sigaction(SIGHUP, nullptr, &hangUp) == 0 && hangUp.sa_handler != SIG_IGN)
+        signals.push_back(SIGHUP);
+    return signals;
+}
+
+void SetHandler(const std::vector<int>& signals, void (*handler)(int))
 {
     struct sigaction action {};
     action.sa_handler = handler;
     action.sa_flags = SA_RESTART | SA_RESETHAND;
-    for (int signal : {SIGTERM, SIGINT, SIGHUP})
+    for (int signal : signals)
         sigaction(signal, &action, nullptr);
 }
 
@@ -22,6 +32,7 @@ void SetHandler(void (*handler)(int))
 
 struct CEndSignals::Impl {
     QSocketNotifier notifier{g_wakeUp, QSocketNotifier::Read};
+    const std::vector<int> signals = EndingSignals();
 };
 
 CEndSignals::CEndSignals(std::function<void()> handler) : m_pImpl(std::make_unique<Impl>())
@@ -30,10 +41,10 @@ CEndSignals::CEndSignals(std::function<void()> handler) : m_pImpl(std::make_uniq
         if (eventfd_t count = 0; eventfd_read(g_wakeUp, &count) == 0)
             handler();
     });
-    SetHandler([](int) { eventfd_write(g_wakeUp, 1); });
+    SetHandler(m_pImpl->signals, [](int) { eventfd_write(g_wakeUp, 1); });
 }
 
 CEndSignals::~CEndSignals()
 {
-    SetHandler(SIG_DFL);
+    SetHandler(m_pImpl->signals, SIG_DFL);
 }

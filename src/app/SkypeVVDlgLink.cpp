@@ -227,6 +227,8 @@ void CSkypeVVDlg::ResetSession()
     m_strCmdLine.clear();
     m_callButton.EnableWindow(false);
 
+    if (m_session.m_pPreviewDlg)
+        m_session.m_pPreviewDlg->SavePosition(); // where the user left it, while the user's file is still open
     m_session.m_profile.EnableWrite(false);
     m_session.m_profile.Open("");
     if (m_session.IsAttached())

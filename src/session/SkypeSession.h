@@ -21,6 +21,15 @@ class CVivimorphPlayer;
 /// Also the order of the main window's tabs.
 enum VideoSource { kSourceWebCamera, kSourceAvatar, kSourceMedia, kSourceCount };
 
+/// What the session and the main window ask of the preview window, which lives above this folder.
+class CPreviewWindow : public CDialog {
+public:
+    using CDialog::CDialog;
+    /// Stores the window's place in the open settings file, if the window was placed from that file: at a sign-out,
+    /// before the file closes, and when the window is destroyed.
+    virtual void SavePosition() = 0;
+};
+
 class CSkypeSession : public CSkype, public CLipSyncHost {
 public:
     static constexpr int kNoChannel = CZQQXVoiceMixer::kNoChannel;
@@ -95,7 +104,7 @@ public:
     std::atomic<bool> m_bVideoOutputOn = true;
     std::unique_ptr<CMyPropertyPage> m_pMediaSubPage;
     std::unique_ptr<CMyPropertyPage> m_pDesktopSubPage;
-    std::unique_ptr<CDialog> m_pPreviewDlg;
+    std::unique_ptr<CPreviewWindow> m_pPreviewDlg;
     bool m_bPreviewShown = false;
     bool m_bCaptureRunning = false;
     bool m_bCaptureRepeatable = false;

@@ -2,7 +2,6 @@
 
 #include "components/capture/CaptureDeviceEnum.h"
 #include "components/vircam/ZQVirDev.h"
-#include "session/SkypeSession.h"
 
 namespace {
 
@@ -15,7 +14,8 @@ constexpr CSize kAskedSize = {320, 240};
 
 } // namespace
 
-CPreviewDlg::CPreviewDlg(CWnd* parent, CSkypeSession* session) : CDialog(IDD_PREVIEW, parent), m_pSession(session)
+CPreviewDlg::CPreviewDlg(CWnd* parent, CSkypeSession* session)
+    : CPreviewWindow(IDD_PREVIEW, parent), m_pSession(session)
 {
     if (m_pSession)
         CreateModeless();

@@ -2,15 +2,13 @@
 #pragma once
 
 #include "common/LanguageTable.h"
-#include "platform/ui/Dialog.h"
+#include "session/SkypeSession.h"
 #include "video/graph/CaptureGraph.h"
 
 #include <optional>
 #include <string>
 
-class CSkypeSession;
-
-class CPreviewDlg : public CDialog, public CLanguageTable {
+class CPreviewDlg : public CPreviewWindow, public CLanguageTable {
 public:
     /// Creates the window, hidden.
     CPreviewDlg(CWnd* parent, CSkypeSession* session);
@@ -19,6 +17,7 @@ public:
     /// Showing places the window where the open settings file says, unless it has that file's place already: the
     /// place of one user is never stored in another's file, nor one found before anyone signed in.
     void ShowWindow(ShowCommand command) override;
+    void SavePosition() override;
     void UpdateLanguage() override;
 
 private:
@@ -30,7 +29,6 @@ private:
 
     void Dismiss();
     void RestorePosition();
-    void SavePosition();
 
     CSkypeSession* const m_pSession;
     CCaptureGraph m_graph;

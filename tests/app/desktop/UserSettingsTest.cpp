@@ -26,6 +26,20 @@ protected:
 
     void SignIn(const std::string& handle) { m_client->SetRule("GET CURRENTUSERHANDLE=CURRENTUSERHANDLE " + handle); }
 
+    /// The user signs out in the client, which then turns the program away until `SignInAgain`.
+    void SignOut()
+    {
+        m_client->SetRule("NAME=CONNSTATUS OFFLINE");
+        m_client->Notify("CONNSTATUS LOGGEDOUT");
+        EXPECT_EQ(m_ui.AnswerMessage(IDOK), Text("ID_SKYPE_NOTAVAILABLE_MSG"));
+    }
+
+    void SignInAgain(const std::string& handle)
+    {
+        SignIn(handle);
+        m_client->SetRule("NAME");
+    }
+
     /// Until the program is setting up the user's folders, which it finishes, settings and all, before it takes the
     /// next input.
     void AwaitFolders(const std::string& handle)
@@ -142,18 +156,50 @@ TEST_F(UserSettingsTest, APreviewTakesEachUsersPlaceAtTheSignInAndKeepsItToTheEn
     AwaitFolders("alice");
     m_ui.Await(PreviewNear({333, 222}));
 
-    // Signed out, and another user signs in.
-    m_client->SetRule("NAME=CONNSTATUS OFFLINE");
-    m_client->Notify("CONNSTATUS LOGGEDOUT");
-    EXPECT_EQ(m_ui.AnswerMessage(IDOK), Text("ID_SKYPE_NOTAVAILABLE_MSG"));
-    SignIn("bob");
-    m_client->SetRule("NAME");
+    SignOut();
+    SignInAgain("bob");
     AwaitFolders("bob");
     m_ui.Await(PreviewNear({444, 111}));
     ASSERT_EQ(Quit(), 0);
 
     EXPECT_THAT(Stored("alice"), HasSubstr("\nPreviewWndX=333\nPreviewWndY=222\n"));
     EXPECT_THAT(Stored("bob"), HasSubstr("\nPreviewWndX=444\nPreviewWndY=111\n"));
+}
+
+TEST_F(UserSettingsTest, ASignOutStoresWhereTheUserMovedThePreviewInHerFileAndInNobodyElses)
+{
+    const struct {
+        const char* name;
+        bool bobNext; ///< the preview is hidden first, so that bob's sign-in leaves it placed for alice
+    } cases[] = {{"alice signs out", false}, {"hidden, alice signs out and bob signs in", true}};
+    for (const auto& [name, bobNext] : cases) {
+        for (const char* handle : {"alice", "bob"})
+            RemoveTree(UserFolder(handle));
+        WriteSettings({"PreviewWndX=333", "PreviewWndY=222"}, "alice");
+        WriteSettings({"PreviewWndX=444", "PreviewWndY=111"}, "bob");
+        StartForNobody();
+        SignIn("alice");
+        AwaitFolders("alice");
+        m_ui.Click({IDD_AVATAR_PAGE, IDC_AVATAR_PREVIEW});
+        m_ui.Await(PreviewNear({333, 222}));
+        RunCommand({"xdotool", "search", "--onlyvisible", "--name", "^" + Text("ID_PREVIEW_TITLE") + "$", "windowmove",
+                    "120", "400"});
+        m_ui.Await(PreviewNear({120, 400}));
+        if (bobNext) {
+            m_ui.Click({kPreviewWindow, 1095});
+            m_ui.AwaitGone(kPreviewPicture);
+        }
+
+        SignOut();
+        if (bobNext) {
+            SignInAgain("bob");
+            AwaitFolders("bob");
+        }
+        ASSERT_EQ(Quit(), 0) << name;
+
+        EXPECT_THAT(Stored("alice"), HasSubstr("\nPreviewWndX=120\nPreviewWndY=400\n")) << name;
+        EXPECT_THAT(Stored("bob"), HasSubstr("\nPreviewWndX=444\nPreviewWndY=111\n")) << name;
+    }
 }
 
 } // namespace

@@ -1,4 +1,5 @@
-// How the scene library's work grows: ten times the elements may cost at most fifteen times as much.
+// How the scene library's work grows: ten times the elements may cost at most fifteen times as much, and a work that
+// moves a mesh's bytes may grow at most one and a half times as fast as a plain copy of those bytes.
 #include "Bench.h"
 #include "imaging/object/StreamFile.h"
 #include "platform/base/Text.h"
@@ -146,6 +147,12 @@ Work Copy(CNode& root)
     };
 }
 
+/// A fresh buffer filled with the bytes, as any program pays to move them.
+Work CopyOf(const Bytes& bytes)
+{
+    return [bytes, copy = Bytes()]() mutable { copy = Bytes(bytes); };
+}
+
 } // namespace
 
 int main()
@@ -157,11 +164,12 @@ int main()
         int count;
         Scene (*make)(int);
         Work (*work)(CNode&);
+        bool movesBytes = false;
     } cases[] = {
         {"update", "vertices", kVertices, MakeMesh, Update},
-        {"save", "vertices", kVertices, MakeMesh, Save},
+        {"save", "vertices", kVertices, MakeMesh, Save, true},
         {"load", "vertices", kVertices, MakeMesh, Load},
-        {"copy", "vertices", kVertices, MakeMesh, Copy},
+        {"copy", "vertices", kVertices, MakeMesh, Copy, true},
         {"update", "nodes", kNodes, MakeNodes, Update},
         {"save", "nodes", kNodes, MakeNodes, Save},
         {"load", "nodes", kNodes, MakeNodes, Load},
@@ -173,11 +181,23 @@ int main()
     };
 
     CReport report;
-    for (const auto& [name, elements, count, make, work] : cases) {
+    for (const auto& [name, elements, count, make, work, movesBytes] : cases) {
         const Scene small = make(count), large = make(kGrowth * count);
         const auto [many, few] = CpuSecondsPerCallInTurns(work(*large), work(*small));
-        report.Ratio(Format("%s, %d %s", name, kGrowth * count, elements), many, Format("%d %s", count, elements), few,
-                     kLimit);
+        const std::string grown = Format("%s, %d %s", name, kGrowth * count, elements);
+        const std::string from = Format("%d %s", count, elements);
+        if (!movesBytes) {
+            report.Ratio(grown, many, from, few, kLimit);
+            continue;
+        }
+        // A copy of the same bytes leaves the same caches at the same size, so the machine's share is taken out.
+        const Bytes smallBytes = SaveObjects(*small), largeBytes = SaveObjects(*large);
+        const auto [copyMany, copyFew] = CpuSecondsPerCallInTurns(CopyOf(largeBytes), CopyOf(smallBytes));
+        const double copyGrowth = copyMany / copyFew;
+        report.Ratio(grown, many, Format("%s times the growth of the copy, %.2f", from.c_str(), copyGrowth),
+                     few * copyGrowth, kLimit / kGrowth);
+        report.Detail(Format("a copy of the %.2f MB saved: %.3f ms, of %.2f MB: %.3f ms", largeBytes.size() / 1e6,
+                             copyMany * 1000, smallBytes.size() / 1e6, copyFew * 1000));
     }
     return report.ExitCode();
 }

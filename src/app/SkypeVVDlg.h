@@ -64,8 +64,9 @@ private:
     void OnAttachmentStatus(AttachStatus status);
     void OnConnectionStatus(ConnectionStatus status);
     /// An attachment that found nobody signed in, or did not learn who is, has no user's folders. A client that is
-    /// online tells no more, so the handle is asked for again on every tick and on news of the connection, one ask at
-    /// a time; the answer sets the folders up when it comes.
+    /// online tells no more, so the handle is asked for again: on news of the connection at once, and on a tick when
+    /// no ask is on its way. An ask that is not answered in some tens of seconds is over; the answer that names a user
+    /// first sets the folders up.
     void AwaitUserFolders();
     void UpdateCallButton(ConnectionStatus status);
     void OnErrorSkype();
@@ -172,12 +173,12 @@ private:
     std::unique_ptr<CMyPropertySheet> m_pSheet;
     std::array<std::unique_ptr<CMyPropertyPage>, kSourceCount> m_pPages;
 
-    std::string m_strCmdLine;        ///< this instance's, or the last one handed over
-    std::string m_strPackagePath;    ///< what WM_INSTALL_PACKAGE installs
-    std::string m_strDownloadUrl;    ///< what WM_NEW_VERSION offers
-    std::string m_szUrl;             ///< the page opened last
-    bool m_bFoldersReady = false;    ///< the user's folders are set up for the current attachment
-    bool m_bAskingForHandle = false; ///< one ask for the user's handle is on its way
+    std::string m_strCmdLine;     ///< this instance's, or the last one handed over
+    std::string m_strPackagePath; ///< what WM_INSTALL_PACKAGE installs
+    std::string m_strDownloadUrl; ///< what WM_NEW_VERSION offers
+    std::string m_szUrl;          ///< the page opened last
+    bool m_bFoldersReady = false; ///< the user's folders are set up for the current attachment
+    unsigned m_nHandleAsks = 0;   ///< asks for the user's handle that are on their way
     /// Confirmed in the settings dialog while no user's settings file was open; written to the next that is.
     std::optional<CSettingData> m_pendingSettings;
     bool m_bNoSkypeControl = true;

@@ -20,6 +20,9 @@ constexpr int kAttachDelayMs = 2000;
 constexpr int kCommandTimeoutMs = 300000;
 constexpr int kExitCommandTimeoutMs = 3000;
 
+/// Long enough for a client that is busy at a sign-in; once it has passed, the next tick asks again.
+constexpr int kHandleAskTimeoutMs = 30000;
+
 constexpr int kPingId = 20;
 constexpr int kPingTimeoutMs = 3000;
 
@@ -88,16 +91,17 @@ void CSkypeVVDlg::OnConnectionStatus(ConnectionStatus status)
         return;
     }
     UpdateCallButton(status);
-    AwaitUserFolders();
+    AwaitUserFolders(); // the news may be of a sign-in, also while an earlier ask goes unanswered
 }
 
 void CSkypeVVDlg::AwaitUserFolders()
 {
-    if (!m_session.m_bAttached || m_bFoldersReady || std::exchange(m_bAskingForHandle, true))
+    if (!m_session.m_bAttached || m_bFoldersReady)
         return;
     // A client may answer late or never, and the window goes on meanwhile.
-    m_session.AskUserIdentity([this](const std::string& handle) {
-        m_bAskingForHandle = false;
+    ++m_nHandleAsks;
+    m_session.AskUserIdentity(kHandleAskTimeoutMs, [this](const std::string& handle) {
+        --m_nHandleAsks;
         if (!m_session.m_bAttached || m_bFoldersReady)
             return;
         InitUserFolders(handle);
@@ -240,7 +244,8 @@ void CSkypeVVDlg::KeepAliveTimer()
 {
     if (!m_bVolumeDragging)
         ShowRecordingLevel();
-    AwaitUserFolders();
+    if (m_nHandleAsks == 0)
+        AwaitUserFolders();
 
     const bool due = !m_llLastPing || TickCount() - *m_llLastPing > m_nPingInterval;
     if (due && !m_bNoSkypeControl && m_session.IsAttached()) {

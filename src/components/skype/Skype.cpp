@@ -232,7 +232,7 @@ std::string CSkype::Get(const std::string& property)
     return std::string(value.value_or(""));
 }
 
-void CSkype::GetLater(const std::string& property, std::function<void(const std::string&)> done)
+void CSkype::GetLater(const std::string& property, int timeoutMs, std::function<void(const std::string&)> done)
 {
     const auto answer = [this, property, done = std::move(done)](std::string_view reply) {
         QueueEvent([=, value = std::string(ValueAfter(reply, property).value_or(""))](CSkypeEvents&) { done(value); });
@@ -240,6 +240,6 @@ void CSkype::GetLater(const std::string& property, std::function<void(const std:
     if (!m_pThread || !IsAttached())
         return answer("");
     m_pThread->Run([link = m_pThread->link.get(),
-                    command = MakeCommand(NextCommandId(), "GET " + property, "", true, m_iTimeoutMs),
+                    command = MakeCommand(NextCommandId(), "GET " + property, "", true, timeoutMs),
                     answer] { link->Send(command, answer); });
 }

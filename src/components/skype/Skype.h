@@ -49,10 +49,11 @@ public:
     void SetCacheEnabled(bool enabled);
 
     std::string GetUserIdentity() { return Get("CURRENTUSERHANDLE"); }
-    /// The same without waiting: `done` gets it, empty when there was none, in its turn among the events.
-    void AskUserIdentity(std::function<void(const std::string&)> done)
+    /// The same without waiting, for at most `timeoutMs`: `done` gets it, empty when there was none, in its turn
+    /// among the events.
+    void AskUserIdentity(int timeoutMs, std::function<void(const std::string&)> done)
     {
-        GetLater("CURRENTUSERHANDLE", std::move(done));
+        GetLater("CURRENTUSERHANDLE", timeoutMs, std::move(done));
     }
     std::string GetClientVersion() { return Get("SKYPEVERSION"); }
     ConnectionStatus GetConnectionState() { return ParseConnectionStatus(Get("CONNSTATUS")); }
@@ -83,7 +84,7 @@ private:
 
     std::string Ask(const std::string& text);
     std::string Get(const std::string& property);
-    void GetLater(const std::string& property, std::function<void(const std::string&)> done);
+    void GetLater(const std::string& property, int timeoutMs, std::function<void(const std::string&)> done);
     bool IsClientOnBus() const { return m_bClientOnBus; }
     int NextCommandId();
     void QueueEvent(Event event);

@@ -150,6 +150,41 @@ TEST_F(SkypeLinkTest, AHandleThatComesLateHoldsUpNeitherTheTickNorTheWindow)
     EXPECT_TRUE(WaitUntil([&] { return FileExists(UserFolder("alice") + "FavorVVM/set.txt"); }));
 }
 
+/// The attachment's ask for the handle fails and the tick's is never answered in time; every later one is at once.
+struct UnansweredHandle {
+    const char* name;
+    bool news;                       ///< the client says that it is online
+    std::chrono::milliseconds limit; ///< within which the folders come, from the news or from the unanswered ask
+};
+
+class AnUnansweredHandle : public SkypeLinkTest, public testing::WithParamInterface<UnansweredHandle> {};
+
+TEST_P(AnUnansweredHandle, IsAskedForAgainAndTheFoldersAreSetUpOnce)
+{
+    CScriptedClient client(
+        {"GET CURRENTUSERHANDLE=ERROR 7 GET: invalid WHAT|~CURRENTUSERHANDLE bob|CURRENTUSERHANDLE alice"});
+    StartAttached();
+    ASSERT_TRUE(m_log->WaitFor("GET CURRENTUSERHANDLE", 2));
+    if (GetParam().news)
+        client.Notify("CONNSTATUS ONLINE");
+    EXPECT_TRUE(WaitUntil([] { return FileExists(UserFolder("alice") + "FavorVVM/set.txt"); }, GetParam().limit));
+    EXPECT_EQ(m_log->Count("GET CURRENTUSERHANDLE"), 3) << "one ask at a time, apart from the news's";
+    AwaitCallButton(true);
+
+    // The old ask's answer comes at last; the news after it shows when it has been heard.
+    client.Answer();
+    client.Notify("CONNSTATUS OFFLINE");
+    AwaitCallButton(false);
+    EXPECT_FALSE(FolderExists(UserFolder("bob")));
+}
+
+const UnansweredHandle kUnansweredHandles[] = {
+    {"OnNewsOfTheConnection", true, std::chrono::seconds(5)},
+    {"OnceItsDeadlineHasPassed", false, kPatience},
+};
+INSTANTIATE_TEST_SUITE_P(Handles, AnUnansweredHandle, testing::ValuesIn(kUnansweredHandles),
+                         [](const auto& handle) { return handle.param.name; });
+
 TEST_F(SkypeLinkTest, AClientThatIsTooOldEndsTheProgram)
 {
     CScriptedClient client({"GET SKYPEVERSION=SKYPEVERSION 2.5.0.154"});

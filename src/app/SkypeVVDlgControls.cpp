@@ -111,10 +111,11 @@ void CSkypeVVDlg::OnSettingsButton()
         column != m_session.m_languageTable.GetLanguageColumn())
         m_session.m_languageTable.SetLanguageColumn(column);
     if (!m_bFoldersReady) {
-        // This dialog showed what an earlier one stored in the session, so the values are all here.
-        if (m_pendingSettings)
-            settings.changed |= m_pendingSettings->changed;
-        m_pendingSettings = settings;
+        // What this dialog showed unchanged may not be what an earlier one chose: the camera page replaces a camera
+        // that has gone.
+        if (!m_pendingSettings)
+            m_pendingSettings.emplace();
+        m_pendingSettings->TakeChanges(settings);
     }
     if (m_session.m_iVideoSource == kSourceWebCamera) {
         // So that it opens the camera that is now chosen.

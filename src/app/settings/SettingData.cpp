@@ -59,6 +59,16 @@ void CSettingData::NoteChanges(const CSettingData& shown)
     });
 }
 
+void CSettingData::TakeChanges(const CSettingData& newer)
+{
+    ForEachSetting([&](size_t number, const auto&, auto field, auto) {
+        if (newer.changed[number]) {
+            this->*field = newer.*field;
+            changed.set(number);
+        }
+    });
+}
+
 void CSettingData::Store(CSkypeSession& session) const
 {
     ForEachSetting([&](size_t number, const auto& key, auto field, auto member) {

@@ -26,6 +26,8 @@ struct CSettingData {
     void Load(const CSkypeSession& session);
     /// Marks each value that differs from `shown`.
     void NoteChanges(const CSettingData& shown);
+    /// Takes each value that `newer` marks as changed, with its mark, and keeps the others.
+    void TakeChanges(const CSettingData& newer);
     /// The changed values, into the settings file and the session.
     void Store(CSkypeSession& session) const;
 };

@@ -152,13 +152,16 @@ bool CWebCameraPage::ChooseDevice()
     if (!m_pSession)
         return false;
     const CCaptureDeviceEnum devices;
+    CIniProfile& profile = m_pSession->m_profile;
     std::string& name = m_pSession->m_strVideoDevice;
-    name = m_pSession->m_profile.GetProfileString(kPrefVideoDevice);
+    // Until a user's file is open, the session holds the camera that the settings dialog chose.
+    if (!profile.GetPath().empty())
+        name = profile.GetProfileString(kPrefVideoDevice);
     if (!name.empty() && devices.HasVideoDevice(name))
         return true;
     if (!devices.FindRealCamera(name))
         return false;
-    m_pSession->m_profile.WriteProfileString(kPrefVideoDevice, name);
+    profile.WriteProfileString(kPrefVideoDevice, name);
     return true;
 }
 

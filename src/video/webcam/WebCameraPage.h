@@ -29,7 +29,8 @@ private:
     void OnNotify(int id, int code) override;
     void OnTimer(UINT id) override;
 
-    /// Reads the camera's name from the settings, and replaces one that is not there. False when there is no camera.
+    /// Reads the camera's name from the user's settings file, or takes the session's while none is open, and replaces
+    /// one that is not plugged in. False when there is no camera.
     bool ChooseDevice();
     void OnWebCameraOn();
     /// Looks for the camera that has gone, and opens it once it is listed if it is still wanted then.

@@ -3,6 +3,7 @@
 #include "avatar/ResourceIds.h"
 #include "platform/base/Files.h"
 #include "platform/ui/MessageBox.h"
+#include "support/Cameras.h"
 #include "support/ProgramTest.h"
 
 #include <sys/stat.h>
@@ -12,6 +13,7 @@ namespace {
 using testing::HasSubstr;
 
 constexpr int kLanguageList = 1048, kNeverCall = 1052;
+constexpr int kCameras = 1075;
 constexpr int kPreviewWindow = 184;
 const UiQuery kPreviewPicture(kPreviewWindow, 1094);
 
@@ -125,6 +127,38 @@ TEST_F(UserSettingsTest, ALanguageChosenBeforeASignInThatComesWhileTheDialogIsOp
     m_ui.Await(Text("ID_MAIN_VOLUMETEXT", kGerman));
     ASSERT_EQ(Quit(), 0);
     EXPECT_THAT(Stored("alice"), HasSubstr("\nLanguageID=8\n"));
+}
+
+TEST_F(UserSettingsTest, ACameraChosenBeforeTheSignInIsTheOneThatOpensAndTheOneStored)
+{
+    const CTestCamera first("First"), second("Second");
+    for (const bool again : {false, true}) { // the second time confirmed once more, unchanged
+        RemoveTree(UserFolder("alice"));
+        StartForNobody();
+        m_ui.ShowTab(kMainWindow, 0);
+        ASSERT_TRUE(WaitUntil([] { return CameraHasReaders("First") || CameraHasReaders("Second"); }));
+        // The user chooses the camera that did not open, and the user's file names the other.
+        const std::string opened = CameraHasReaders("First") ? "First" : "Second";
+        const std::string chosen = opened == "First" ? "Second" : "First";
+        WriteSettings({"GettingStart=1", "VideoDevice=" + opened}, "alice");
+
+        m_ui.Click({kMainWindow, IDC_SETTINGS});
+        m_ui.ShowTab(kSettings, 1);
+        m_ui.Choose({kSettings, kCameras}, chosen);
+        m_ui.Click({kSettings, kSettingsOk});
+        m_ui.AwaitGone(kSettings);
+        EXPECT_TRUE(WaitUntil([&] { return CameraHasReaders(chosen) && !CameraHasReaders(opened); })) << again;
+        if (again) {
+            m_ui.Click({kMainWindow, IDC_SETTINGS});
+            EXPECT_EQ(m_ui.Await({kSettings, kCameras}).text, chosen);
+            m_ui.Click({kSettings, kSettingsOk});
+            m_ui.AwaitGone(kSettings);
+        }
+        SignIn("alice");
+        AwaitFolders("alice");
+        ASSERT_EQ(Quit(), 0);
+        EXPECT_THAT(Stored("alice"), HasSubstr("\nVideoDevice=" + chosen + "\n")) << again;
+    }
 }
 
 TEST_F(UserSettingsTest, AFileThatTheUserMadeReadOnlyIsLeftAsItIs)

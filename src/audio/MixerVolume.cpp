@@ -3,6 +3,7 @@
 #include "platform/base/Ticker.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -31,18 +32,15 @@ bool CMixerVolume::Open()
 
 bool CMixerVolume::FindVolumeControl()
 {
-    m_pReader.reset();
-    {
-        const std::scoped_lock lock(m_controlLock);
-        const std::optional<uint32_t> level = m_device ? m_control.emplace().Get(m_device->id) : std::nullopt;
-        if (!level)
-            m_control.reset();
-        KeepLevel(level);
-    }
-    if (!m_control)
+    m_pLevelThread.reset();
+    const std::optional<uint32_t> level = m_device ? m_control.emplace().Get(m_device->id) : std::nullopt;
+    KeepLevel(level);
+    if (!level) {
+        m_control.reset();
         return false;
-    m_pReader = std::make_unique<CTicker>("recording-level", [this, device = m_device->id] {
-        ReadLevel(device);
+    }
+    m_pLevelThread = std::make_unique<CTicker>("recording-level", [this, device = m_device->id] {
+        Serve(device);
         return kReadPeriod;
     });
     return true;
@@ -50,8 +48,7 @@ bool CMixerVolume::FindVolumeControl()
 
 bool CMixerVolume::Close()
 {
-    m_pReader.reset();
-    const std::scoped_lock lock(m_controlLock);
+    m_pLevelThread.reset();
     m_control.reset();
     m_device.reset();
     KeepLevel(std::nullopt);
@@ -68,21 +65,39 @@ bool CMixerVolume::GetVolume(uint32_t* value)
 
 bool CMixerVolume::SetVolume(uint32_t value)
 {
-    const std::scoped_lock lock(m_controlLock);
-    if (!m_control || !m_control->Set(m_device->id, value))
+    if (!m_pLevelThread)
         return false;
-    KeepLevel(std::min(value, kMaximum));
+    {
+        const std::scoped_lock lock(m_levelLock);
+        m_wanted = m_level = std::min(value, kMaximum);
+    }
+    m_pLevelThread->Wake();
     return true;
 }
 
-void CMixerVolume::ReadLevel(const std::string& device)
+void CMixerVolume::Serve(const std::string& device)
 {
-    const std::scoped_lock lock(m_controlLock);
-    KeepLevel(m_control->Get(device));
+    if (const std::optional<uint32_t> wanted = TakeWantedLevel(); wanted && !m_control->Set(device, *wanted)) {
+        const std::scoped_lock lock(m_levelLock);
+        if (!m_wanted) // the next tick tries again, unless the user has chosen another since
+            m_wanted = wanted;
+        return;
+    }
+    const std::optional<uint32_t> level = m_control->Get(device);
+    const std::scoped_lock lock(m_levelLock);
+    if (!m_wanted) // one set while the server was asked stays
+        m_level = level;
+}
+
+std::optional<uint32_t> CMixerVolume::TakeWantedLevel()
+{
+    const std::scoped_lock lock(m_levelLock);
+    return std::exchange(m_wanted, std::nullopt);
 }
 
 void CMixerVolume::KeepLevel(std::optional<uint32_t> level)
 {
     const std::scoped_lock lock(m_levelLock);
     m_level = level;
+    m_wanted.reset();
 }

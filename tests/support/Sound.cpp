@@ -1,5 +1,6 @@
 #include "support/Sound.h"
 
+#include "platform/base/Text.h"
 #include "support/Wait.h"
 
 #include <algorithm>
@@ -69,6 +70,16 @@ bool CListener::WaitForSound()
 bool CListener::WaitForSilence()
 {
     return WaitForStretch(*this, 0.5, [](auto stretch) { return Peak(stretch) == 0; });
+}
+
+std::optional<uint32_t> MicrophoneLevel()
+{
+    // "Volume: mono: 32768 /  50% / -18.06 dB", and the balance.
+    const std::optional<std::string> shown = RunCommand({"pactl", "get-source-volume", "microphone.monitor"});
+    const size_t channel = shown ? shown->find("mono:") : std::string::npos;
+    if (channel == std::string::npos)
+        return std::nullopt;
+    return ParseInt(std::string_view(*shown).substr(channel + 5));
 }
 
 CSourceListener::CSourceListener(const std::string& source) : m_recorder(RecordCommand(source)) {}

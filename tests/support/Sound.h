@@ -20,6 +20,10 @@ private:
     CProcess m_player;
 };
 
+/// The recording level of the microphone in the sound server's own units, where 65536 is full. It waits for a server
+/// that hangs.
+std::optional<uint32_t> MicrophoneLevel();
+
 /// A stream of mono sound at kCallRate, from the listener's construction on.
 class CListener {
 public:

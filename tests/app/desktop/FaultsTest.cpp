@@ -1,6 +1,7 @@
 // Faults in the middle of a call: what the program leans on dies or refuses, and it goes on, idles and ends in order.
 // And ends at any moment, after which every file that it keeps is whole and the next start attaches.
 #include "app/ResourceIds.h"
+#include "audio/MixerVolume.h"
 #include "avatar/ResourceIds.h"
 #include "content/ChunkFile.h"
 #include "content/ContentKind.h"
@@ -236,23 +237,30 @@ TEST_F(FaultsTest, ASoundServerThatHangsHoldsUpNoWindow)
 {
     const UiQuery slider(kMainWindow, IDC_VOLUME);
     StartAttached();
-    const auto openAndCloseSettings = [&] {
+    bool up = true;
+    const auto clickVolumeAndOpenSettings = [&] {
+        m_ui.Click({kMainWindow, (up = !up) ? IDC_VOLUME_UP : IDC_VOLUME_DOWN});
         m_ui.Click({kMainWindow, IDC_SETTINGS});
         m_ui.Click({kSettings, kSettingsCancel});
         m_ui.AwaitGone(kSettings);
     };
-    const std::chrono::milliseconds well = LongestRound(std::chrono::seconds(1), openAndCloseSettings);
+    const std::chrono::milliseconds well = LongestRound(std::chrono::seconds(1), clickVolumeAndOpenSettings);
+    RunCommand({"pactl", "set-source-volume", "microphone.monitor", "16384"}); // what no click sets
+    m_ui.Await(slider.Where([](const UiElement& e) { return e.value == 16384; }));
     {
         const CStoppedProgram hung("pipewire-pulse");
         m_ui.Await(slider.Where([](const UiElement& e) { return e.value == 0; })); // a reading has given up
         // Over several ticks, any of which would hold the window up for two seconds if it waited for the server.
-        EXPECT_LT(LongestRound(std::chrono::seconds(4), openAndCloseSettings), AnswerLimit(well))
+        EXPECT_LT(LongestRound(std::chrono::seconds(4), clickVolumeAndOpenSettings), AnswerLimit(well))
             << "the longest round took " << well.count() << " ms while the server answered";
     }
 
-    RunCommand({"pactl", "set-source-volume", "microphone.monitor", "16384"});
-    m_ui.Await(slider.Where([](const UiElement& e) { return e.value == 16384; }));
+    // Up from 0 goes to the middle, and down from there to 0.
+    const int chosen = up ? CMixerVolume::kMaximum / 2 : 0;
+    EXPECT_TRUE(WaitUntil([&] { return MicrophoneLevel() == uint32_t(chosen); })) << chosen;
+    m_ui.Await(slider.Where([&](const UiElement& e) { return e.value == chosen; }));
     RunCommand({"pactl", "set-source-volume", "microphone.monitor", "100%"});
+    m_ui.Await(slider.Where([](const UiElement& e) { return e.value == CMixerVolume::kMaximum; }));
     EXPECT_EQ(Quit(), 0);
 }
 

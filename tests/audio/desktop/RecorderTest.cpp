@@ -124,12 +124,13 @@ TEST(MixerVolume, IsTheMicrophonesOwnLevel)
     ASSERT_TRUE(volume.Open() && volume.FindVolumeControl());
 
     ASSERT_TRUE(volume.SetVolume(32768));
-    EXPECT_THAT(RunCommand({"pactl", "get-source-volume", "microphone.monitor"}).value(), testing::HasSubstr(" 50%"));
+    EXPECT_TRUE(WaitUntil([] { return MicrophoneLevel() == 32768u; }));
     for (const auto& [set, shown] : {std::pair("16384", 16384u), std::pair("150%", 65535u)}) {
         RunCommand({"pactl", "set-source-volume", "microphone.monitor", set});
         EXPECT_TRUE(WaitUntil([&] { return volume.GetVolume(&value) && value == shown; })) << value;
     }
     EXPECT_TRUE(volume.SetVolume(65535));
+    EXPECT_TRUE(WaitUntil([] { return MicrophoneLevel() == 65536u; })) << "full is the server's own";
 
     EXPECT_TRUE(volume.Close() && volume.Close());
     EXPECT_FALSE(volume.GetVolume(&value) || volume.SetVolume(1));
@@ -142,19 +143,29 @@ TEST(MixerVolume, IsReadWhereNoCallerWaitsAndALevelSetWins)
     uint32_t value = 0;
     const auto read = [&] { volume.GetVolume(&value); };
     const std::chrono::milliseconds well = LongestRound(std::chrono::milliseconds(100), read);
+    bool kept = true;
+    const auto keep = [&] { kept = volume.GetVolume(&value) && value == 32768 && kept; };
     {
         const CStoppedProgram hung("pipewire-pulse");
-        EXPECT_TRUE(WaitUntil([&] { return !volume.GetVolume(&value); })); // a reading has given up
-        EXPECT_LT(LongestRound(std::chrono::seconds(1), read), AnswerLimit(well))
+        EXPECT_TRUE(WaitUntil([&] { return !volume.GetVolume(&value); })); // a reading has given up, and the next waits
+        bool set = false;
+        EXPECT_LT(LongestRound(std::chrono::milliseconds(1), [&] { set = volume.SetVolume(32768); }), AnswerLimit(well))
+            << "it would wait two seconds for the server";
+        ASSERT_TRUE(set);
+        // Longer than the reading that waited as the level was set, and the first try to set it after that.
+        EXPECT_LT(LongestRound(std::chrono::seconds(5), keep), AnswerLimit(well))
             << "each would wait two seconds for the server";
     }
 
-    // Not what the readings found while the server hung, nor one that was under way as it went on.
-    ASSERT_TRUE(volume.SetVolume(32768));
-    EXPECT_TRUE(volume.GetVolume(&value) && value == 32768) << value;
+    // Once the server answers, the level reaches it, and no reading since it was set has replaced it.
+    EXPECT_TRUE(WaitUntil([&] {
+        keep();
+        return MicrophoneLevel() == 32768u;
+    }));
+    EXPECT_TRUE(kept) << value;
     RunCommand({"pactl", "set-source-volume", "microphone.monitor", "16384"});
     EXPECT_TRUE(WaitUntil([&] { return volume.GetVolume(&value) && value == 16384; })) << value;
-    EXPECT_TRUE(volume.SetVolume(65535));
+    RunCommand({"pactl", "set-source-volume", "microphone.monitor", "100%"});
 }
 
 TEST(SoundOutput, PlaysOnTheSpeakersUntilDiscarded)

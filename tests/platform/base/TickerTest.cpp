@@ -1,5 +1,7 @@
 #include "platform/base/Ticker.h"
+#include "support/Wait.h"
 
+#include <atomic>
 #include <future>
 #include <gtest/gtest.h>
 #include <pthread.h>
@@ -17,4 +19,21 @@ TEST(Ticker, ItsThreadBearsItsNameAsFarAsTheSystemKeepsIt)
         });
         EXPECT_EQ(seen.get(), name.substr(0, 15));
     }
+}
+
+TEST(Ticker, AWakeTicksOnceMoreAtOnceAlsoWhenItComesDuringATick)
+{
+    std::atomic<int> ticks = 0;
+    std::promise<void> woken;
+    CTicker ticker("test", [&, wait = woken.get_future().share()]() mutable {
+        if (++ticks == 2)
+            wait.wait();
+        return std::chrono::hours(1);
+    });
+    ASSERT_TRUE(WaitUntil([&] { return ticks == 1; }));
+    ticker.Wake(); // while it sleeps
+    ASSERT_TRUE(WaitUntil([&] { return ticks == 2; }));
+    ticker.Wake(); // while the second tick is under way
+    woken.set_value();
+    EXPECT_TRUE(WaitUntil([&] { return ticks == 3; }));
 }

@@ -9,10 +9,26 @@
 #include <ctime>
 #include <fcntl.h>
 #include <filesystem>
+#include <pty.h>
 #include <spawn.h>
 #include <stdexcept>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
+
+namespace {
+
+/// A word that the shell takes as it stands.
+std::string ShellQuoted(const std::string& word)
+{
+    std::string quoted = "'";
+    for (const char c : word)
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+} // namespace
 
 CProcess::CProcess(const Command& command)
 {
@@ -32,17 +48,63 @@ CProcess::CProcess(const Command& command)
         throw std::runtime_error("cannot start " + command[0]);
 }
 
+CProcess::CProcess(const Command& command, FromTerminal)
+{
+    // Once its shell has ended, the job is this process's child, which sees it end.
+    if (prctl(PR_SET_CHILD_SUBREAPER, 1) != 0)
+        throw std::runtime_error("cannot adopt what a shell leaves");
+    m_iShell = forkpty(&m_iTerminal, nullptr, nullptr, nullptr);
+    if (m_iShell == 0) {
+        execlp("bash", "bash", "--norc", "--noprofile", "-i", nullptr);
+        _exit(127);
+    }
+    if (m_iShell < 0)
+        throw std::runtime_error("cannot open a terminal");
+
+    // Its output goes to files, so that it is kept after the terminal has closed; the shell notes how the job ended.
+    std::string line;
+    for (const std::string& word : command)
+        line += ShellQuoted(word) + ' ';
+    line += Format(">%s 2>%s; echo $? >%s\n", ShellQuoted(m_folder.Path("output")).c_str(),
+                   ShellQuoted(m_folder.Path("errors")).c_str(), ShellQuoted(m_folder.Path("status")).c_str());
+    if (write(m_iTerminal, line.data(), line.size()) != static_cast<ssize_t>(line.size()))
+        throw std::runtime_error("cannot type into the terminal");
+
+    // The job is the shell's only child.
+    const std::string children = Format("/proc/%d/task/%d/children", m_iShell, m_iShell);
+    if (!WaitUntil([&] { return (m_iId = ParseInt(ReadFileText(children).value_or(""))) > 0; }))
+        throw std::runtime_error("the shell started no " + command[0]);
+}
+
 CProcess::~CProcess()
 {
     Signal(SIGKILL);
     Wait();
+    CloseTerminal();
 }
 
 bool CProcess::IsRunning()
 {
-    if (int status = 0; !m_exitCode && waitpid(m_iId, &status, WNOHANG) == m_iId)
+    if (m_exitCode)
+        return false;
+    if (int status = 0; waitpid(m_iId, &status, WNOHANG) == m_iId)
         m_exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    else if (m_iShell > 0) { // the job of a shell that lives on, and sees it end
+        if (const std::string noted = ReadFileText(m_folder.Path("status")).value_or(""); noted.ends_with('\n'))
+            m_exitCode = ParseInt(noted);
+    }
     return !m_exitCode;
+}
+
+void CProcess::CloseTerminal()
+{
+    if (m_iTerminal < 0)
+        return;
+    close(std::exchange(m_iTerminal, -1));
+    if (!WaitUntil([&] { return waitpid(m_iShell, nullptr, WNOHANG) == m_iShell; })) {
+        kill(m_iShell, SIGKILL);
+        waitpid(m_iShell, nullptr, 0);
+    }
 }
 
 void CProcess::Signal(int signal)

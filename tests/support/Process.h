@@ -10,10 +10,15 @@
 
 using Command = std::vector<std::string>;
 
+/// How a user starts a program from a terminal window: as the foreground job of an interactive shell in a terminal of
+/// its own.
+struct FromTerminal {};
+
 /// A running program whose output is kept. The destructor kills it.
 class CProcess {
 public:
     explicit CProcess(const Command& command);
+    CProcess(const Command& command, FromTerminal);
     ~CProcess();
 
     int Id() const { return m_iId; }
@@ -21,6 +26,8 @@ public:
     void Signal(int signal);
     /// The exit code, or 128 plus the signal that ended it; nothing when it does not end in time.
     std::optional<int> Wait();
+    /// As closing the terminal window does: the shell and its job get their hang-ups, and the shell ends.
+    void CloseTerminal();
 
     /// What it has written so far.
     std::string Output() const;
@@ -36,6 +43,8 @@ private:
     CTempFolder m_folder;
     int m_iId = 0;
     std::optional<int> m_exitCode;
+    int m_iShell = 0;     ///< from a terminal: the shell, which sees the job's end while it lives
+    int m_iTerminal = -1; ///< its side of the terminal, as a terminal window holds it
 };
 
 /// Runs a program to its end. Its standard output, or nothing when it fails.

@@ -81,7 +81,10 @@ void CProgramTest::Start(const Command& arguments)
     command.push_back(ProgramFolderPath("VV4Skype"));
     command.insert(command.end(), arguments.begin(), arguments.end());
     m_log.emplace();
-    m_program.emplace(command);
+    if (m_bFromTerminal)
+        m_program.emplace(command, FromTerminal{});
+    else
+        m_program.emplace(command);
 }
 
 void CProgramTest::AwaitAttachment(int count)

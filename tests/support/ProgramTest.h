@@ -60,7 +60,8 @@ protected:
     /// The shipped text of a key in a language, English by default.
     static std::string Text(const std::string& key, int column = 2);
 
-    Command m_environment; ///< before Start: "NAME=value" for the program alone
+    Command m_environment;        ///< before Start: "NAME=value" for the program alone
+    bool m_bFromTerminal = false; ///< before Start: as a user starts it from a terminal window
     std::optional<CProcess> m_program;
     std::optional<CCommandLog> m_log; ///< the commands to the client since Start
     const CUi m_ui{"VV4Skype"};

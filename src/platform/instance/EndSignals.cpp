@@ -21,11 +21,14 @@ std::vector<int> EndingSignals()
 
 void SetHandler(const std::vector<int>& signals, void (*handler)(int))
 {
-    struct sigaction action {};
-    action.sa_handler = handler;
-    action.sa_flags = SA_RESTART | SA_RESETHAND;
-    for (int signal : signals)
+    for (int signal : signals) {
+        struct sigaction action {};
+        action.sa_handler = handler;
+        // A terminal that closes sends SIGHUP twice: the shell passes its own on, and the kernel sends another as the
+        // shell ends.
+        action.sa_flags = SA_RESTART | (signal == SIGHUP ? 0 : SA_RESETHAND);
         sigaction(signal, &action, nullptr);
+    }
 }
 
 } // namespace

@@ -136,13 +136,24 @@ TEST_F(CallModeTest, TakesOverACallAtAttachmentAndGivesItBackAtTheEnd)
 
 TEST_F(CallModeTest, AnEndBySignalInACallGivesTheClientItsOwnCamera)
 {
-    // SIGHUP is what closing the terminal that started the program sends.
-    for (const int signal : {SIGTERM, SIGHUP}) {
-        SCOPED_TRACE(strsignal(signal));
+    // Closing the terminal that started the program sends it SIGHUP twice: its shell passes its own on, and the kernel
+    // sends another as the shell ends.
+    const struct {
+        const char* name;
+        bool fromTerminal;
+        void (*end)(CProcess&);
+    } ends[] = {
+        {"SIGTERM", false, [](CProcess& program) { program.Signal(SIGTERM); }},
+        {"SIGHUP", false, [](CProcess& program) { program.Signal(SIGHUP); }},
+        {"closing its terminal", true, [](CProcess& program) { program.CloseTerminal(); }},
+    };
+    for (const auto& [name, fromTerminal, end] : ends) {
+        SCOPED_TRACE(name);
+        m_bFromTerminal = fromTerminal;
         StartAttached();
         AskClient("SET VIDEO_IN Own camera");
         ASSERT_TRUE(m_log->WaitFor(Format("ALTER CALL %d START_VIDEO_SEND", PlaceCall())));
-        m_program->Signal(signal);
+        end(*m_program);
         EXPECT_EQ(AwaitExit(), 0);
         std::vector<std::string> changes = Changes();
         std::erase_if(changes, [](const std::string& change) { return !change.starts_with("SET VIDEO_IN"); });

@@ -40,4 +40,25 @@ TEST(EndSignals, EachCallsTheHandlerOnTheEventLoopAndAHangUpIgnoredFromTheStartS
     std::signal(SIGHUP, SIG_DFL);
 }
 
+TEST(EndSignalsDeathTest, ASecondHangUpAsksForTheEndAgainWhereASecondEndEndsAtOnce)
+{
+    // Back to back, before the event loop has seen the first, as a terminal that closes sends its two.
+    const auto twice = [](int signal) {
+        int arguments = 0;
+        const QCoreApplication application(arguments, nullptr);
+        int ends = 0;
+        const CEndSignals signals([&] { ++ends; });
+        raise(signal);
+        raise(signal);
+        const bool asked = WaitUntil([&] {
+            QCoreApplication::processEvents();
+            return ends > 0;
+        });
+        std::_Exit(asked ? 0 : 1);
+    };
+    EXPECT_EXIT(twice(SIGHUP), testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(twice(SIGTERM), testing::KilledBySignal(SIGTERM), "");
+    EXPECT_EXIT(twice(SIGINT), testing::KilledBySignal(SIGINT), "");
+}
+
 } // namespace

@@ -67,13 +67,13 @@ CProcess::CProcess(const Command& command, FromTerminal)
         line += ShellQuoted(word) + ' ';
     line += Format(">%s 2>%s; echo $? >%s\n", ShellQuoted(m_folder.Path("output")).c_str(),
                    ShellQuoted(m_folder.Path("errors")).c_str(), ShellQuoted(m_folder.Path("status")).c_str());
-    if (write(m_iTerminal, line.data(), line.size()) != static_cast<ssize_t>(line.size()))
-        throw std::runtime_error("cannot type into the terminal");
-
     // The job is the shell's only child.
     const std::string children = Format("/proc/%d/task/%d/children", m_iShell, m_iShell);
-    if (!WaitUntil([&] { return (m_iId = ParseInt(ReadFileText(children).value_or(""))) > 0; }))
-        throw std::runtime_error("the shell started no " + command[0]);
+    if (write(m_iTerminal, line.data(), line.size()) != static_cast<ssize_t>(line.size()) ||
+        !WaitUntil([&] { return (m_iId = ParseInt(ReadFileText(children).value_or(""))) > 0; })) {
+        CloseTerminal(); // no destructor follows a constructor that throws
+        throw std::runtime_error("the shell in the terminal started no " + command[0]);
+    }
 }
 
 CProcess::~CProcess()
